@@ -1,5 +1,7 @@
 #include "live_graph_widget.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,7 +91,9 @@ void LiveGraphWidget::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, m_backdrop);
     p.scale(1.0 / m_tpp, 1.0 / m_tpp);
     p.setRenderHint(QPainter::Antialiasing);
-    drawLines(p, m_lines, 1.6);
+    // A one-pixel cosmetic pen takes the painter's fast line path; anything wider is stroked as an
+    // outline, several times the cost, once a second for as long as the program runs.
+    drawLines(p, m_lines, std::max<qreal>(1.0, dpr));
 }
 
 void LiveGraphWidget::mousePressEvent(QMouseEvent* event) {
