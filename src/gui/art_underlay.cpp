@@ -18,6 +18,8 @@ bool ArtUnderlay::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && !m_art.isNull()) {
         auto* widget = static_cast<QWidget*>(watched);
         QPainter p(widget);
+        // A straight copy: the widget is opaque, so there is nothing under it to blend with.
+        p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawPixmap(widget->rect(), m_art, QRect(widget->mapTo(&m_window, QPoint(0, 0)), widget->size()));
     }
     return false;

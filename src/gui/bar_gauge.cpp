@@ -3,21 +3,41 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace vrx::gui {
 
 BarGauge::BarGauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
+namespace {
+constexpr int kInset = 2; // between the frame and the fill, each side
+}
+
 void BarGauge::setValue(int value) {
     if (value == m_value) return;
     m_value = value;
-    update();
+    refill();
 }
 
 void BarGauge::setMaximum(int maximum) {
     if (maximum == m_maximum || maximum <= 0) return;
     m_maximum = maximum;
-    update();
+    refill();
+}
+
+int BarGauge::fillWidth() const {
+    const double fraction = std::clamp(static_cast<double>(m_value) / m_maximum, 0.0, 1.0);
+    const int inner = std::max(0, width() - 1 - 2 * kInset);
+    return static_cast<int>(std::lround(inner * fraction));
+}
+
+void BarGauge::refill() {
+    if (fillWidth() != m_drawnFill) update();
+}
+
+void BarGauge::resizeEvent(QResizeEvent* event) {
+    m_drawnFill = -1;
+    QWidget::resizeEvent(event);
 }
 
 void BarGauge::setDisplayStyle(int style) {
@@ -46,11 +66,10 @@ void BarGauge::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(18, 22, 27));
     p.drawRoundedRect(frame, radius, radius);
 
-    const double fraction = std::clamp(static_cast<double>(m_value) / m_maximum, 0.0, 1.0);
-    if (fraction <= 0) return;
-    const QRectF inner = frame.adjusted(2, 2, -2, -2);
-    QRectF fill = inner;
-    fill.setWidth(inner.width() * fraction);
+    m_drawnFill = fillWidth();
+    if (m_drawnFill <= 0) return;
+    QRectF fill = frame.adjusted(kInset, kInset, -kInset, -kInset);
+    fill.setWidth(m_drawnFill);
     const QColor color = m_alarm ? QColor(225, 40, 40) : m_color;
     QLinearGradient g(fill.topLeft(), fill.bottomLeft());
     g.setColorAt(0, color.lighter(135));
@@ -58,7 +77,7 @@ void BarGauge::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     if (m_style == 2) {
         // Segmented: blocks of equal width with small gaps.
-        const qreal block = std::max<qreal>(4, inner.height());
+        const qreal block = std::max<qreal>(4, fill.height());
         for (qreal x = fill.left(); x < fill.right(); x += block + 2)
             p.fillRect(QRectF(x, fill.top(), std::min(block, fill.right() - x), fill.height()), g);
         return;

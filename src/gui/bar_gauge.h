@@ -23,9 +23,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Width of the filled part in whole pixels. Readings jitter by a unit or two every second;
+    // the bar repaints only when that moves its edge, not on every new value.
+    int fillWidth() const;
+    void refill();
+
     int m_value = 0;
+    int m_drawnFill = -1;
     int m_maximum = 100;
     int m_style = 1;
     bool m_alarm = false;

@@ -13,6 +13,7 @@
 #include "app/name_boxes.h"
 #include "art_underlay.h"
 #include "board_art.h"
+#include "reading_label.h"
 #include "twips.h"
 
 namespace vrx::gui {
@@ -54,7 +55,7 @@ QLabel* FrmMain::makeLabel(Qt::Alignment align) {
 // A reading that changes every second: a plain palette (no style sheet to resolve at each paint)
 // and the art under it drawn by the label itself.
 QLabel* FrmMain::makeReading() {
-    auto* label = new QLabel(this);
+    auto* label = new ReadingLabel(this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -299,7 +300,8 @@ void FrmMain::showStatus(const StatusDisplay& d) {
         setTextIfChanged(m_labPump[k + 2], d.pumps[k].driveText);
         m_pumpBars[k]->setValue(d.pumps[k].bar);
         setTextIfChanged(m_labLPM[k], d.flows[k].text);
-        m_labLPM[k]->setProperty("tag", QString::fromStdString(d.flows[k].tag));
+        const QString tag = QString::fromStdString(d.flows[k].tag);
+        if (m_labLPM[k]->property("tag").toString() != tag) m_labLPM[k]->setProperty("tag", tag);
     }
 }
 
