@@ -19,7 +19,6 @@ TrayWiring::TrayWiring(MainProgram& program, gui::QtTray& tray, gui::FrmMain& wi
     m_window.onHideRequested = [this] { hideWindow(); };
     m_hoverTimer.setInterval(1000);
     QObject::connect(&m_hoverTimer, &QTimer::timeout, &m_window, [this] { refreshHover(); });
-    m_hoverTimer.start();
     // Desktops that export the menu read it before it is first opened.
     updateMenu();
 }
@@ -43,9 +42,15 @@ void TrayWiring::hideWindow() {
 }
 
 void TrayWiring::refreshHover() {
-    // With the hover text switched off (the default) there is nothing to work out each second.
-    if (m_program.settings().sys.HoverPopupOff != 0 && m_hoverShown == false) return;
-    m_hoverShown = m_program.settings().sys.HoverPopupOff == 0;
+    // The text is refreshed each second only while it is switched on; off (the default), the
+    // timer stops, so an idle program is not woken for it.
+    const bool on = m_program.settings().sys.HoverPopupOff == 0;
+    if (on != m_hoverTimer.isActive()) {
+        if (on) m_hoverTimer.start();
+        else m_hoverTimer.stop();
+    }
+    if (!on && !m_hoverShown) return;
+    m_hoverShown = on;
     const StatusDisplay display = gDisplayOn(m_program.settings(), m_program.state(), m_program.PumpTestRunning);
     m_hover.refresh(m_program.settings(), m_window.linkStatusLabel()->text().toStdString(), display);
 }

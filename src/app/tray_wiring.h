@@ -29,6 +29,8 @@ public:
     void hideWindow();
     // Updates the icon's tool tip from the current readings; runs every second.
     void refreshHover();
+    // Whether the hover text is being refreshed each second.
+    bool hoverRefreshing() const { return m_hoverTimer.isActive(); }
     void handleClick(TrayClick click);
 
 private:

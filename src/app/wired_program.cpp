@@ -137,6 +137,7 @@ bool WiredProgram::start() {
     m_viewer = std::make_unique<ViewerWiring>(m_program, m_window, m_dialogs, m_options.paths.AppDir);
     m_outputs.keys().openLogViewer = [this] { m_viewer->openLogViewer(); };
     m_trayWiring.openLogViewer = m_outputs.keys().openLogViewer;
+    m_trayWiring.refreshHover(); // with the stored hover switch, which also starts its timer
     return true;
 }
 

@@ -102,6 +102,7 @@ TEST_F(TrayWiringTest, TheToolTipCarriesTheReadingsWhileTheHoverIsOn) {
     program.settings().temp.TempName[0] = "CPU";
     window.setLinkStatus("COM3");
     wiring.refreshHover();
+    EXPECT_TRUE(wiring.hoverRefreshing());
     const QString tip = tray.icon()->toolTip();
     EXPECT_TRUE(tip.startsWith("1.CPU  ")) << tip.toStdString();
     EXPECT_EQ(tip.count('\n'), 4);
@@ -111,6 +112,7 @@ TEST_F(TrayWiringTest, TheToolTipCarriesTheReadingsWhileTheHoverIsOn) {
     tray.menuAction(tray_item::DisableHover)->trigger();
     EXPECT_TRUE(tray.icon()->toolTip().isEmpty());
     EXPECT_EQ(stored().sys.HoverPopupOff, kTrue);
+    EXPECT_FALSE(wiring.hoverRefreshing()); // switched off, nothing wakes the program for it
 }
 
 TEST_F(TrayWiringTest, WithoutANotificationAreaHidingMinimises) {
