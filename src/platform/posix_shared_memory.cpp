@@ -39,11 +39,11 @@ int openBlock(const std::string& name, std::size_t blockSize) {
     return fd;
 }
 
-// Whether the name still leads to the block with this inode (one stat, no mapping). Names of
-// POSIX shared memory are files under /dev/shm on Linux.
-bool stillNamed(const std::string& name, unsigned long inode) {
+// Whether the open block still has a name: one removed by another program (even if a new block
+// took its name since) has no links left.
+bool stillNamed(int fd) {
     struct stat st {};
-    return ::stat(("/dev/shm" + name).c_str(), &st) == 0 && st.st_ino == inode;
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
 }
 } // namespace
 
@@ -51,7 +51,9 @@ PosixSharedMemory::~PosixSharedMemory() { unmap(); }
 
 void PosixSharedMemory::unmap() {
     if (m_view != nullptr) ::munmap(m_view, m_size);
+    if (m_fd >= 0) ::close(m_fd);
     m_view = nullptr;
+    m_fd = -1;
     m_name.clear();
     m_size = 0;
 }
@@ -59,20 +61,19 @@ void PosixSharedMemory::unmap() {
 bool PosixSharedMemory::write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
                               std::size_t length) {
     if (length > blockSize) return false;
-    if (m_view == nullptr || name != m_name || blockSize != m_size || !stillNamed(name, m_inode)) {
+    if (m_view == nullptr || name != m_name || blockSize != m_size || !stillNamed(m_fd)) {
         unmap();
         const int fd = openBlock(name, blockSize);
         if (fd < 0) return false;
-        struct stat st {};
-        void* view = ::fstat(fd, &st) == 0
-                         ? ::mmap(nullptr, blockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                         : MAP_FAILED;
-        ::close(fd); // the mapping keeps the block reachable
-        if (view == MAP_FAILED) return false;
+        void* view = ::mmap(nullptr, blockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (view == MAP_FAILED) {
+            ::close(fd);
+            return false;
+        }
         m_view = view;
+        m_fd = fd;
         m_name = name;
         m_size = blockSize;
-        m_inode = st.st_ino;
     }
     if (length > 0) std::memcpy(m_view, data, length);
     return true;

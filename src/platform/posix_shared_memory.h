@@ -16,7 +16,7 @@ public:
     // The block is created mode 0644 with the given size and kept after each write, so readers
     // find the last report between writes; only unlink() removes it. The block stays mapped
     // between writes (a report goes out every second), as long as its name and size stay and the
-    // name still refers to it (another program may have removed it).
+    // block still has its name (another program may have removed it).
     bool write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
                std::size_t length) override;
     void unlink(const std::string& name) override;
@@ -27,7 +27,7 @@ private:
     std::string m_name;
     std::size_t m_size = 0;
     void* m_view = nullptr;
-    unsigned long m_inode = 0;
+    int m_fd = -1; // kept open to ask, with one fstat, whether the block still has a name
 };
 
 } // namespace vrx

@@ -1,6 +1,5 @@
 #include "link/shared_report.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace vrx {
@@ -15,11 +14,15 @@ SharedReport::SharedReport(SharedMemory& memory, std::string blockName)
 
 std::string SharedReport::reportText(int toggle, std::span<const std::uint8_t> rawFrame) {
     if (rawFrame.size() <= kLastReportedByte) return {};
-    std::string text = toggle == 0 ? "0" : "1";
+    std::string text;
+    text.reserve(1 + 4 * (kLastReportedByte - kFirstReportedByte + 1));
+    text += toggle == 0 ? '0' : '1';
     for (std::size_t k = kFirstReportedByte; k <= kLastReportedByte; ++k) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%04u", static_cast<unsigned>(rawFrame[k]));
-        text += code;
+        const unsigned byte = rawFrame[k]; // four digits, zero-padded: 0000..0255
+        text += '0';
+        text += static_cast<char>('0' + byte / 100);
+        text += static_cast<char>('0' + byte / 10 % 10);
+        text += static_cast<char>('0' + byte % 10);
     }
     return text;
 }
