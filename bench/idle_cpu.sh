@@ -31,15 +31,16 @@ if [ "${VRX_IDLE_UNMAP:-0}" = 1 ]; then
     sleep 2
 fi
 
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-v0=$(ticks $vrx); p0=$(ticks $psensor)
+# CPU time in nanoseconds, summed over the process's threads (scheduler accounting, finer than
+# the 10 ms ticks of /proc/PID/stat).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'; }
+v0=$(cpu_ns $vrx); p0=$(cpu_ns $psensor)
 sleep "$secs"
-v1=$(ticks $vrx); p1=$(ticks $psensor)
-report() { # name, ticks used, pid
+v1=$(cpu_ns $vrx); p1=$(cpu_ns $psensor)
+report() { # name, nanoseconds used, pid
     local rss; rss=$(awk '/VmHWM/ {print $2}' "/proc/$3/status")
-    awk -v n="$1" -v t="$2" -v hz="$hz" -v s="$secs" -v rss="$rss" \
-        'BEGIN { printf "%-8s CPU %.3f %% of a core   peak RSS %.1f MB\n", n, 100 * t / hz / s, rss / 1024 }'
+    awk -v n="$1" -v t="$2" -v s="$secs" -v rss="$rss" \
+        'BEGIN { printf "%-8s CPU %.3f %% of a core   peak RSS %.1f MB\n", n, 100 * t / 1e9 / s, rss / 1024 }'
 }
 report vrx $((v1 - v0)) $vrx
 report psensor $((p1 - p0)) $psensor
