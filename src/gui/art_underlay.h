@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 
+class QPainter;
 class QWidget;
 
 namespace vrx::gui {
@@ -13,10 +14,9 @@ class ArtUnderlay : public QObject {
 public:
     // `art` is the window's picture at the window's coordinates; it may be redrawn later.
     ArtUnderlay(const QPixmap& art, QWidget& window);
-    void attach(QWidget* widget);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Paints the widget's piece of the art with the widget's own painter, before anything else:
+    // a widget using it is opaque (Qt::WA_OpaquePaintEvent).
+    void paint(QPainter& painter, const QWidget& widget) const;
 
 private:
     const QPixmap& m_art;

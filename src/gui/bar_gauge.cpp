@@ -1,5 +1,7 @@
 #include "bar_gauge.h"
 
+#include "art_underlay.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,7 +9,9 @@
 
 namespace vrx::gui {
 
-BarGauge::BarGauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+BarGauge::BarGauge(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
 
 namespace {
 constexpr int kInset = 2; // between the frame and the fill, each side
@@ -46,6 +50,12 @@ void BarGauge::setDisplayStyle(int style) {
     update();
 }
 
+void BarGauge::setUnderlay(const ArtUnderlay* underlay) {
+    m_underlay = underlay;
+    setAttribute(Qt::WA_OpaquePaintEvent, underlay != nullptr);
+    update();
+}
+
 void BarGauge::setColor(const QColor& color) {
     m_color = color;
     update();
@@ -59,6 +69,7 @@ void BarGauge::setAlarm(bool alarm) {
 
 void BarGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (m_underlay != nullptr) m_underlay->paint(p, *this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = frame.height() / 2.5;

@@ -4,6 +4,8 @@
 
 namespace vrx::gui {
 
+class ArtUnderlay;
+
 // A horizontal bar gauge: a value out of a maximum, in one of two display styles.
 class BarGauge : public QWidget {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     // An alarm fills the bar in red, whatever its colour.
     void setAlarm(bool alarm);
     bool alarm() const { return m_alarm; }
+    // Drawn opaque over the window's art (null: transparent).
+    void setUnderlay(const ArtUnderlay* underlay);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +35,7 @@ private:
     int fillWidth() const;
     void refill();
 
+    const ArtUnderlay* m_underlay = nullptr;
     int m_value = 0;
     int m_drawnFill = -1;
     int m_maximum = 100;

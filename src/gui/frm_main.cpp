@@ -24,8 +24,9 @@ void setTextIfChanged(QLabel* label, const std::string& text) {
     if (label->text() != value) label->setText(value);
 }
 
-const char* kNameStyle = "QLineEdit { background: transparent; border: none; color: #dfe7ef; padding: 0; }"
-                         "QLineEdit:focus { background: #2b3643; border: 1px solid #4d7fae; border-radius: 3px; }";
+const char* kNameStyle =
+    "QLineEdit { background: transparent; border: none; color: #dfe7ef; padding: 0; }"
+    "QLineEdit:focus { background: #2b3643; border: 1px solid #4d7fae; border-radius: 3px; }";
 const char* kValueStyle = "QLabel { color: #f2f6fa; background: transparent; }";
 
 } // namespace
@@ -36,8 +37,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
     m_tpp = screenTwipsPerPixel();
     m_layout.twipsPerPixel = m_tpp;
     buildControls();
-    for (MainTimer t : {MainTimer::Scan, MainTimer::Com, MainTimer::View, MainTimer::ShutDown, MainTimer::Graph,
-                        MainTimer::Log}) {
+    for (MainTimer t : {MainTimer::Scan, MainTimer::Com, MainTimer::View, MainTimer::ShutDown,
+                        MainTimer::Graph, MainTimer::Log}) {
         auto* timer = new QTimer(this);
         timer->setInterval(t == MainTimer::Scan ? 1500 : 1000);
         m_timers[t] = timer;
@@ -54,13 +55,18 @@ QLabel* FrmMain::makeLabel(Qt::Alignment align) {
 
 // A reading that changes every second: a plain palette (no style sheet to resolve at each paint)
 // and the art under it drawn by the label itself.
-QLabel* FrmMain::makeReading() {
+ReadingLabel* FrmMain::makeReading(int box, ReadingKind kind) {
     auto* label = new ReadingLabel(this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
-    m_underlay->attach(label);
+    label->setUnderlay(m_underlay);
+    const QLineEdit* nameBox = m_txtTname[static_cast<std::size_t>(box)];
+    label->setSpokenName([nameBox, label, kind, box] {
+        return QString::fromStdString(
+            readingSpokenName(box, kind, nameBox->text().toStdString(), label->text().toStdString()));
+    });
     return label;
 }
 
@@ -76,10 +82,11 @@ void FrmMain::buildControls() {
         m_txtTname[static_cast<std::size_t>(i)] = box;
     }
     m_underlay = new ArtUnderlay(m_art, *this);
-    for (auto& l : m_labTemp) l = makeReading();
+    for (int i = 0; i < 10; ++i)
+        m_labTemp[static_cast<std::size_t>(i)] = makeReading(i, ReadingKind::Temperature);
     for (auto& b : m_tempBars) {
         b = new BarGauge(this);
-        m_underlay->attach(b);
+        b->setUnderlay(m_underlay);
         b->setMaximum(160);
         b->setColor(QColor(230, 120, 60));
     }
@@ -97,21 +104,25 @@ void FrmMain::buildControls() {
         l->installEventFilter(this); // a click on the scale opens the graph menu
     }
     m_labGhp[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (auto& l : m_labFan) l = makeReading();
+    for (int i = 0; i < 6; ++i)
+        m_labFan[static_cast<std::size_t>(i)] = makeReading(kFirstFanBox + i, ReadingKind::Speed);
     for (auto& b : m_fanBars) {
         b = new BarGauge(this);
-        m_underlay->attach(b);
+        b->setUnderlay(m_underlay);
         b->setMaximum(100);
         b->setColor(QColor(70, 170, 230));
     }
-    for (auto& l : m_labPump) l = makeReading();
+    for (int i = 0; i < 4; ++i) // speeds of pumps 1 and 2, then their drives
+        m_labPump[static_cast<std::size_t>(i)] =
+            makeReading(kFirstFlowBox + 1 + 2 * (i % 2), i < 2 ? ReadingKind::Speed : ReadingKind::Drive);
     for (auto& b : m_pumpBars) {
         b = new BarGauge(this);
-        m_underlay->attach(b);
+        b->setUnderlay(m_underlay);
         b->setMaximum(32);
         b->setColor(QColor(90, 200, 140));
     }
-    for (auto& l : m_labLPM) l = makeReading();
+    for (int i = 0; i < 2; ++i)
+        m_labLPM[static_cast<std::size_t>(i)] = makeReading(kFirstFlowBox + 2 * i, ReadingKind::Flow);
     m_labVRX = makeLabel(Qt::AlignLeft);
     m_labVRX->setStyleSheet("QLabel { color: #8fa3b8; background: transparent; }");
     m_labPort = makeLabel(Qt::AlignRight);
@@ -127,8 +138,10 @@ void FrmMain::buildControls() {
     m_exitButton->setToolTip("Exit");
     m_exitButton->setAccessibleName("Exit");
     connect(m_hideButton, &QAbstractButton::clicked, this, [this] {
-        if (onHideRequested) onHideRequested();
-        else hideWindow();
+        if (onHideRequested)
+            onHideRequested();
+        else
+            hideWindow();
     });
     connect(m_exitButton, &QAbstractButton::clicked, this, [this] {
         if (onExitRequested) onExitRequested();
@@ -149,12 +162,24 @@ ScreenInfo FrmMain::screen() const {
     return {size.width() * m_tpp, size.height() * m_tpp, m_tpp};
 }
 
-void FrmMain::moveToTwips(int left, int top) { move(twipsToPixels(left, m_tpp), twipsToPixels(top, m_tpp)); }
-void FrmMain::setWidthTwips(int width) { resize(twipsToPixels(width, m_tpp), height()); }
-int FrmMain::leftTwips() const { return x() * m_tpp; }
-int FrmMain::topTwips() const { return y() * m_tpp; }
-int FrmMain::widthTwips() const { return width() * m_tpp; }
-int FrmMain::heightTwips() const { return height() * m_tpp; }
+void FrmMain::moveToTwips(int left, int top) {
+    move(twipsToPixels(left, m_tpp), twipsToPixels(top, m_tpp));
+}
+void FrmMain::setWidthTwips(int width) {
+    resize(twipsToPixels(width, m_tpp), height());
+}
+int FrmMain::leftTwips() const {
+    return x() * m_tpp;
+}
+int FrmMain::topTwips() const {
+    return y() * m_tpp;
+}
+int FrmMain::widthTwips() const {
+    return width() * m_tpp;
+}
+int FrmMain::heightTwips() const {
+    return height() * m_tpp;
+}
 
 void FrmMain::applyLayout(const FormLayout& layout) {
     m_layout = layout;
@@ -166,8 +191,9 @@ void FrmMain::applyLayout(const FormLayout& layout) {
     QRegion region(0, 0, layout.widthPx(), layout.heightPx());
     QRegion shape = QRegion(corner / 2, 0, layout.widthPx() - corner, layout.heightPx())
                         .united(QRegion(0, corner / 2, layout.widthPx(), layout.heightPx() - corner));
-    for (const QPoint& c : {QPoint(0, 0), QPoint(layout.widthPx() - corner, 0), QPoint(0, layout.heightPx() - corner),
-                            QPoint(layout.widthPx() - corner, layout.heightPx() - corner)})
+    for (const QPoint& c :
+         {QPoint(0, 0), QPoint(layout.widthPx() - corner, 0), QPoint(0, layout.heightPx() - corner),
+          QPoint(layout.widthPx() - corner, layout.heightPx() - corner)})
         shape = shape.united(QRegion(c.x(), c.y(), corner, corner, QRegion::Ellipse));
     setMask(shape.intersected(region));
     placeControls();
@@ -199,18 +225,21 @@ void FrmMain::placeControls() {
     }
 
     auto hideAll = [](auto& widgets) {
-        for (QWidget* w : widgets) w->setVisible(false);
+        for (QWidget* w : widgets)
+            w->setVisible(false);
     };
     hideAll(m_labFan);
     hideAll(m_fanBars);
     hideAll(m_labPump);
     hideAll(m_pumpBars);
     hideAll(m_labLPM);
-    for (std::size_t i = 10; i < 20; ++i) m_txtTname[i]->setVisible(false);
+    for (std::size_t i = 10; i < 20; ++i)
+        m_txtTname[i]->setVisible(false);
     // Device cells are half as wide as a temperature row: keep their text at the compact size.
     QFont deviceFont = valueFont;
     deviceFont.setPixelSize(twipsToPixels(180, tpp));
-    for (const DeviceCell& cell : r.devices) placeDeviceCell(cell, deviceFont, small);
+    for (const DeviceCell& cell : r.devices)
+        placeDeviceCell(cell, deviceFont, small);
 
     m_graph->setTwipsPerPixel(tpp);
     m_graph->setGeometry(px(r.graph));
@@ -281,37 +310,44 @@ void FrmMain::setNameBox(int index, const std::string& text) {
     box->setCursorPosition(0);
 }
 
-void FrmMain::clearTempLabel(int index) { tempLabel(index)->clear(); }
+void FrmMain::clearTempLabel(int index) {
+    tempLabel(index)->clear();
+}
 
 void FrmMain::showStatus(const StatusDisplay& d) {
     for (int i = 0; i < d.temperatureRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        setTextIfChanged(m_labTemp[k], d.temps[k].text);
+        m_labTemp[k]->setText(QString::fromStdString(d.temps[k].text));
         m_tempBars[k]->setValue(d.temps[k].bar);
     }
     for (int i = 0; i < d.fanRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        setTextIfChanged(m_labFan[k], d.fans[k].text);
+        m_labFan[k]->setText(QString::fromStdString(d.fans[k].text));
         m_fanBars[k]->setValue(d.fans[k].bar);
     }
     for (int i = 0; i < d.deviceRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        setTextIfChanged(m_labPump[k], d.pumps[k].speedText);
-        setTextIfChanged(m_labPump[k + 2], d.pumps[k].driveText);
+        m_labPump[k]->setText(QString::fromStdString(d.pumps[k].speedText));
+        m_labPump[k + 2]->setText(QString::fromStdString(d.pumps[k].driveText));
         m_pumpBars[k]->setValue(d.pumps[k].bar);
-        setTextIfChanged(m_labLPM[k], d.flows[k].text);
-        const QString tag = QString::fromStdString(d.flows[k].tag);
-        if (m_labLPM[k]->property("tag").toString() != tag) m_labLPM[k]->setProperty("tag", tag);
+        m_labLPM[k]->setText(QString::fromStdString(d.flows[k].text));
     }
 }
 
 void FrmMain::setFanBarStyle(int style) {
-    for (auto* b : m_fanBars) b->setDisplayStyle(style);
+    for (auto* b : m_fanBars)
+        b->setDisplayStyle(style);
 }
 
-void FrmMain::setActivityImageVisible(bool visible) { m_imgAct->setVisible(visible); }
-void FrmMain::setVersionLabel(const std::string& text) { m_labVRX->setText(QString::fromStdString(text)); }
-void FrmMain::setLinkStatus(const std::string& text) { m_labPort->setText(QString::fromStdString(text)); }
+void FrmMain::setActivityImageVisible(bool visible) {
+    m_imgAct->setVisible(visible);
+}
+void FrmMain::setVersionLabel(const std::string& text) {
+    m_labVRX->setText(QString::fromStdString(text));
+}
+void FrmMain::setLinkStatus(const std::string& text) {
+    m_labPort->setText(QString::fromStdString(text));
+}
 
 void FrmMain::setAlwaysOnTop(bool onTop) {
     const bool wasVisible = isVisible();
@@ -332,7 +368,9 @@ void FrmMain::showWindow() {
     activateWindow();
 }
 
-void FrmMain::hideWindow() { hide(); }
+void FrmMain::hideWindow() {
+    hide();
+}
 
 void FrmMain::setTimerEnabled(MainTimer timer, bool enabled) {
     QTimer* t = m_timers.at(timer);
@@ -340,7 +378,9 @@ void FrmMain::setTimerEnabled(MainTimer timer, bool enabled) {
     if (!enabled && t->isActive()) t->stop();
 }
 
-bool FrmMain::timerEnabled(MainTimer timer) const { return m_timers.at(timer)->isActive(); }
+bool FrmMain::timerEnabled(MainTimer timer) const {
+    return m_timers.at(timer)->isActive();
+}
 
 void FrmMain::closeAllAndQuit() {
     QApplication::closeAllWindows();
@@ -350,17 +390,25 @@ void FrmMain::closeAllAndQuit() {
 }
 
 void FrmMain::clearReadings() {
-    for (auto* l : m_labTemp) l->clear();
-    for (auto* l : m_labPump) l->clear();
-    for (auto* l : m_labFan) l->clear();
-    for (auto* l : m_labLPM) l->clear();
-    for (auto* b : m_tempBars) b->setValue(0);
-    for (auto* b : m_pumpBars) b->setValue(0);
-    for (auto* b : m_fanBars) b->setValue(0);
+    for (auto* l : m_labTemp)
+        l->clear();
+    for (auto* l : m_labPump)
+        l->clear();
+    for (auto* l : m_labFan)
+        l->clear();
+    for (auto* l : m_labLPM)
+        l->clear();
+    for (auto* b : m_tempBars)
+        b->setValue(0);
+    for (auto* b : m_pumpBars)
+        b->setValue(0);
+    for (auto* b : m_fanBars)
+        b->setValue(0);
 }
 
 void FrmMain::setGraphAxis(const std::array<std::string, 9>& labels) {
-    for (std::size_t i = 0; i < labels.size(); ++i) setTextIfChanged(m_labGhp[i], labels[i]);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        setTextIfChanged(m_labGhp[i], labels[i]);
 }
 
 void FrmMain::drawGraph(const std::vector<GraphLine>& grid, const std::vector<GraphLine>& lines) {
@@ -369,8 +417,10 @@ void FrmMain::drawGraph(const std::vector<GraphLine>& grid, const std::vector<Gr
 
 void FrmMain::setGraphColors(std::int32_t backColor, std::int32_t textColor) {
     m_graph->setBackColor(fromBgr(backColor));
-    const QString style = QString("QLabel { color: %1; background: transparent; }").arg(fromBgr(textColor).name());
-    for (auto* l : m_labGhp) l->setStyleSheet(style);
+    const QString style =
+        QString("QLabel { color: %1; background: transparent; }").arg(fromBgr(textColor).name());
+    for (auto* l : m_labGhp)
+        l->setStyleSheet(style);
     m_labPort->setStyleSheet(QString("QLabel { color: %1; background: transparent; font-weight: bold; }")
                                  .arg(fromBgr(textColor).name()));
 }
@@ -410,8 +460,10 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmMain::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!m_art.isNull()) p.drawPixmap(0, 0, m_art);
-    else p.fillRect(rect(), QColor(22, 26, 32));
+    if (!m_art.isNull())
+        p.drawPixmap(0, 0, m_art);
+    else
+        p.fillRect(rect(), QColor(22, 26, 32));
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
@@ -432,14 +484,18 @@ bool FrmMain::closeRequested(bool fromDesktop) {
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {
-    if (closeRequested(event->spontaneous())) QWidget::closeEvent(event);
-    else event->ignore();
+    if (closeRequested(event->spontaneous()))
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void FrmMain::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging) move(event->globalPosition().toPoint() - m_dragOffset);
 }
 
-void FrmMain::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+void FrmMain::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
+}
 
 } // namespace vrx::gui

@@ -9,12 +9,14 @@
 
 #include "app/main_keys.h"
 #include "app/main_view.h"
+#include "app/name_boxes.h"
 #include "bar_gauge.h"
 #include "command_button.h"
 #include "graph_menu.h"
 #include "live_graph_widget.h"
 #include "main_layout.h"
 #include "output_menu.h"
+#include "reading_label.h"
 #include "safety/alarm_host.h"
 #include "window_button.h"
 
@@ -30,18 +32,18 @@ class FrmMain : public QWidget, public MainView, public CommandSurface {
 public:
     explicit FrmMain(QWidget* parent = nullptr);
 
-    std::function<void()> onExitRequested; // exit button
-    std::function<void()> onHideRequested; // hide button; unset, it simply hides the window
+    std::function<void()> onExitRequested;            // exit button
+    std::function<void()> onHideRequested;            // hide button; unset, it simply hides the window
     std::function<GraphMenuChecks()> graphMenuChecks; // check marks when the graph menu opens
     void setTimerHandler(MainTimer timer, std::function<void()> handler);
 
     // Keys and commands, all decided by the core.
     std::function<OutputMenu(OutputKind)> outputMenuModel; // asked each time a menu opens
     std::function<void(OutputKind, int unit, int item)> onOutputItemChosen;
-    std::function<bool(const KeyPress&)> onKeyDown;       // true: the key was a command, swallow it
+    std::function<bool(const KeyPress&)> onKeyDown; // true: the key was a command, swallow it
     std::function<void(int)> onCommandButtonClicked;
-    std::function<bool(int index, Key)> onCommandButtonKey; // arrows on a command button
-    std::function<bool(int box, Key)> onNameBoxKey;         // Enter, Up, Down in a name box
+    std::function<bool(int index, Key)> onCommandButtonKey;              // arrows on a command button
+    std::function<bool(int box, Key)> onNameBoxKey;                      // Enter, Up, Down in a name box
     std::function<void(int box, const std::string& text)> onNameBoxLeft; // a name box lost the focus
     // Off while an alarm owns the outputs: both menu buttons and their menus.
     void setOutputMenusEnabled(bool enabled);
@@ -91,10 +93,10 @@ public:
 
     // Read access for tests and for the bindings that fill the grid.
     QLineEdit* nameBox(int index) const { return m_txtTname.at(static_cast<std::size_t>(index)); }
-    QLabel* tempLabel(int row) const { return m_labTemp.at(static_cast<std::size_t>(row)); }
-    QLabel* fanLabel(int row) const { return m_labFan.at(static_cast<std::size_t>(row)); }
-    QLabel* pumpLabel(int index) const { return m_labPump.at(static_cast<std::size_t>(index)); }
-    QLabel* flowLabel(int row) const { return m_labLPM.at(static_cast<std::size_t>(row)); }
+    ReadingLabel* tempLabel(int row) const { return m_labTemp.at(static_cast<std::size_t>(row)); }
+    ReadingLabel* fanLabel(int row) const { return m_labFan.at(static_cast<std::size_t>(row)); }
+    ReadingLabel* pumpLabel(int index) const { return m_labPump.at(static_cast<std::size_t>(index)); }
+    ReadingLabel* flowLabel(int row) const { return m_labLPM.at(static_cast<std::size_t>(row)); }
     BarGauge* tempBar(int row) const { return m_tempBars.at(static_cast<std::size_t>(row)); }
     BarGauge* fanBar(int row) const { return m_fanBars.at(static_cast<std::size_t>(row)); }
     BarGauge* pumpBar(int row) const { return m_pumpBars.at(static_cast<std::size_t>(row)); }
@@ -105,8 +107,12 @@ public:
     QLabel* graphLabel(int index) const { return m_labGhp.at(static_cast<std::size_t>(index)); }
     LiveGraphWidget* graph() const { return m_graph; }
     GraphMenu* graphMenu() const { return m_graphMenu; }
-    CommandButton* commandButton(int index) const { return m_commandButtons.at(static_cast<std::size_t>(index)); }
-    OutputPopupMenu* outputMenu(OutputKind kind) const { return kind == OutputKind::Fan ? m_fanMenu : m_pumpMenu; }
+    CommandButton* commandButton(int index) const {
+        return m_commandButtons.at(static_cast<std::size_t>(index));
+    }
+    OutputPopupMenu* outputMenu(OutputKind kind) const {
+        return kind == OutputKind::Fan ? m_fanMenu : m_pumpMenu;
+    }
     QWidget* legendMark(int channel) const { return m_marks.at(static_cast<std::size_t>(channel)); }
     // A request to close the window; false when it must stay (the exit question was asked).
     bool closeRequested(bool fromDesktop);
@@ -133,7 +139,7 @@ private:
     void placeDeviceCell(const DeviceCell& cell, const QFont& font, const QFont& small);
     bool eventFilter(QObject* watched, QEvent* event) override;
     QLabel* makeLabel(Qt::Alignment align);
-    QLabel* makeReading();
+    ReadingLabel* makeReading(int box, ReadingKind kind);
     void buildAlarmModeImage();
 
     FormLayout m_layout;
@@ -141,17 +147,17 @@ private:
     QPixmap m_art;
     ArtUnderlay* m_underlay = nullptr;
     std::array<QLineEdit*, 20> m_txtTname{};
-    std::array<QLabel*, 10> m_labTemp{};
+    std::array<ReadingLabel*, 10> m_labTemp{};
     std::array<BarGauge*, 10> m_tempBars{};
     std::array<QWidget*, 20> m_marks{}; // legend marks in channel order
     std::array<QLabel*, 9> m_labGhp{};
     LiveGraphWidget* m_graph = nullptr;
     GraphMenu* m_graphMenu = nullptr;
-    std::array<QLabel*, 6> m_labFan{};
+    std::array<ReadingLabel*, 6> m_labFan{};
     std::array<BarGauge*, 6> m_fanBars{};
-    std::array<QLabel*, 4> m_labPump{};
+    std::array<ReadingLabel*, 4> m_labPump{};
     std::array<BarGauge*, 2> m_pumpBars{};
-    std::array<QLabel*, 2> m_labLPM{};
+    std::array<ReadingLabel*, 2> m_labLPM{};
     QLabel* m_labVRX = nullptr;
     QLabel* m_labPort = nullptr;
     QLabel* m_imgAct = nullptr;

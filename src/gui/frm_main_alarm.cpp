@@ -15,7 +15,7 @@ const QColor kNormalText(255, 255, 255);
 
 // Called for every channel at every check: only a real change touches the label, so an idle
 // window does not restyle and repaint its readings each second.
-void setTextColor(QLabel* label, const QColor& color) {
+void setTextColor(QWidget* label, const QColor& color) {
     if (label->palette().color(QPalette::WindowText) == color) return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

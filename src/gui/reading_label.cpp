@@ -1,12 +1,65 @@
 #include "reading_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
+#include "art_underlay.h"
+
 namespace vrx::gui {
 
-ReadingLabel::ReadingLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+namespace {
+
+// Read like a label: static text whose name is what it shows, or its spoken name.
+class ReadingAccessible : public QAccessibleWidget {
+public:
+    explicit ReadingAccessible(ReadingLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const ReadingLabel*>(widget())->spokenName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* readingAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("vrx::gui::ReadingLabel") && object != nullptr && object->isWidgetType())
+        return new ReadingAccessible(static_cast<ReadingLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ReadingLabel::ReadingLabel(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(readingAccessible), true);
+    (void)factoryInstalled;
+}
+
+void ReadingLabel::setText(const QString& text) {
+    if (text == m_text) return;
+    m_text = text;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ReadingLabel::setAlignment(Qt::Alignment alignment) {
+    if (alignment == m_alignment) return;
+    m_alignment = alignment;
+    update();
+}
+
+void ReadingLabel::setUnderlay(const ArtUnderlay* underlay) {
+    m_underlay = underlay;
+    setAttribute(Qt::WA_OpaquePaintEvent, underlay != nullptr);
+    update();
+}
+
+void ReadingLabel::setSpokenName(std::function<QString()> spokenName) { m_spokenName = std::move(spokenName); }
+
+QString ReadingLabel::spokenName() const { return m_spokenName ? m_spokenName() : m_text; }
 
 const QStaticText& ReadingLabel::laidOut(const QString& text) {
     for (const Entry& e : m_recent)
@@ -21,10 +74,11 @@ const QStaticText& ReadingLabel::laidOut(const QString& text) {
 }
 
 void ReadingLabel::paintEvent(QPaintEvent*) {
-    if (text().isEmpty()) return;
-    const QStaticText& layout = laidOut(text());
-    const QRect box = QStyle::alignedRect(layoutDirection(), alignment(), layout.size().toSize(), contentsRect());
     QPainter p(this);
+    if (m_underlay != nullptr) m_underlay->paint(p, *this);
+    if (m_text.isEmpty()) return;
+    const QStaticText& layout = laidOut(m_text);
+    const QRect box = QStyle::alignedRect(layoutDirection(), m_alignment, layout.size().toSize(), rect());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     p.drawStaticText(box.topLeft(), layout);
 }
@@ -32,7 +86,7 @@ void ReadingLabel::paintEvent(QPaintEvent*) {
 void ReadingLabel::changeEvent(QEvent* event) {
     // Layouts are tied to the font they were made with.
     if (event->type() == QEvent::FontChange) m_recent = {};
-    QLabel::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 } // namespace vrx::gui

@@ -1,18 +1,34 @@
 #pragma once
-#include <QLabel>
 #include <QStaticText>
+#include <QWidget>
 #include <array>
+#include <functional>
 
 namespace vrx::gui {
 
-// A reading on the main window. Its text changes every second but mostly between a few values
-// (a temperature moving by a degree and back), so the laid-out text of the last few values is
-// kept and drawn again instead of shaping the string at each repaint. Text, palette, font and
-// accessibility are a plain label's.
-class ReadingLabel : public QLabel {
+class ArtUnderlay;
+
+// A reading on the main window: one line of text that changes every second, mostly between a
+// few values (a temperature moving by a degree and back). It keeps the laid-out text of the last
+// few values and draws that again instead of shaping the string at each repaint, and a new value
+// costs no more than a repaint of its own rectangle.
+class ReadingLabel : public QWidget {
     Q_OBJECT
 public:
     explicit ReadingLabel(QWidget* parent = nullptr);
+
+    QString text() const { return m_text; }
+    // A new value: repaints, and tells a listening screen reader, only when it differs.
+    void setText(const QString& text);
+    void clear() { setText(QString()); }
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    // Drawn opaque over the window's art (null: transparent).
+    void setUnderlay(const ArtUnderlay* underlay);
+    // What a screen reader says for the reading (its channel and value); without it, the text.
+    void setSpokenName(std::function<QString()> spokenName);
+    QString spokenName() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +37,10 @@ protected:
 private:
     const QStaticText& laidOut(const QString& text);
 
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const ArtUnderlay* m_underlay = nullptr;
+    std::function<QString()> m_spokenName;
     struct Entry {
         QString text;
         QStaticText layout;

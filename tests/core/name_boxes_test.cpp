@@ -12,18 +12,40 @@ TEST(NameBoxes, EachBoxEditsItsOwnField) {
         int box;
         const std::string* field;
     } cases[] = {
-        {0, &s.temp.TempName[0]}, {9, &s.temp.TempName[9]},   {10, &s.pump.FlowName[0]},
+        {0, &s.temp.TempName[0]},  {9, &s.temp.TempName[9]},  {10, &s.pump.FlowName[0]},
         {11, &s.pump.PumpName[0]}, {12, &s.pump.FlowName[1]}, {13, &s.pump.PumpName[1]},
-        {14, &s.fan.FanName[0]},  {19, &s.fan.FanName[5]},
+        {14, &s.fan.FanName[0]},   {19, &s.fan.FanName[5]},
     };
-    for (const auto& c : cases) EXPECT_EQ(&nameField(s, c.box), c.field) << c.box;
+    for (const auto& c : cases)
+        EXPECT_EQ(&nameField(s, c.box), c.field) << c.box;
     const std::pair<int, const char*> purposes[] = {
-        {0, "Name of temperature channel 1"}, {9, "Name of temperature channel 10"}, {10, "Name of flow meter 1"},
-        {13, "Name of pump 2"},               {19, "Name of fan 6"},
+        {0, "Name of temperature channel 1"},
+        {9, "Name of temperature channel 10"},
+        {10, "Name of flow meter 1"},
+        {13, "Name of pump 2"},
+        {19, "Name of fan 6"},
     };
-    for (const auto& [box, purpose] : purposes) EXPECT_EQ(nameBoxPurpose(box), purpose);
+    for (const auto& [box, purpose] : purposes)
+        EXPECT_EQ(nameBoxPurpose(box), purpose);
     EXPECT_THROW(nameField(s, 20), std::out_of_range);
     EXPECT_THROW(nameField(s, -1), std::out_of_range);
+}
+
+TEST(NameBoxes, ReadingsAreSpokenWithTheirChannelsName) {
+    const struct {
+        int box;
+        ReadingKind kind;
+        const char *typed, *value, *spoken;
+    } cases[] = {
+        {0, ReadingKind::Temperature, "CPU", "45 C", "CPU temperature: 45 C"},
+        {9, ReadingKind::Temperature, "  ", "45 C", "Channel 10 temperature: 45 C"},
+        {19, ReadingKind::Speed, "", "1,740 RPM", "Fan 6 speed: 1,740 RPM"},
+        {11, ReadingKind::Drive, " Loop ", "Level 10 (12.73v)", "Loop drive: Level 10 (12.73v)"},
+        {13, ReadingKind::Speed, "", "3,540 RPM", "Pump 2 speed: 3,540 RPM"},
+        {12, ReadingKind::Flow, "", "", "Flow meter 2 flow"}, // no reading yet
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readingSpokenName(c.box, c.kind, c.typed, c.value), c.spoken) << c.box;
 }
 
 TEST(NameBoxes, TypedNamesAreTrimmedAndCutByKind) {
@@ -51,9 +73,11 @@ TEST(NameBoxes, TypedNamesAreTrimmedAndCutByKind) {
         {0, "Kühler 12", "Kühler 1"},
         {14, "ÄÖÜäöüßé", "ÄÖÜäöüß"},
     };
-    for (const auto& c : cases) EXPECT_EQ(storedName(c.box, c.typed), c.stored) << c.box << " '" << c.typed << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(storedName(c.box, c.typed), c.stored) << c.box << " '" << c.typed << "'";
     const int limits[][2] = {{0, 8}, {9, 8}, {10, 11}, {11, 11}, {12, 11}, {13, 11}, {14, 7}, {19, 7}};
-    for (const auto& l : limits) EXPECT_EQ(nameBoxLimit(l[0]), l[1]) << l[0];
+    for (const auto& l : limits)
+        EXPECT_EQ(nameBoxLimit(l[0]), l[1]) << l[0];
 }
 
 TEST(NameBoxes, EnterAndUpWalkTheBoxesTheControllerShows) {
@@ -64,10 +88,10 @@ TEST(NameBoxes, EnterAndUpWalkTheBoxesTheControllerShows) {
     const struct {
         int boardType, box, next, previous;
     } cases[] = {
-        {1, 0, 1, -1},   {1, 4, 10, 3},   {1, 10, 11, 4}, {1, 11, 14, 10},
-        {1, 16, -1, 15}, {1, 12, -1, -1}, // not shown on the small board
-        {2, 0, 1, -1},   {2, 4, 5, 3},    {2, 9, 10, 8},  {2, 11, 12, 10},
-        {2, 13, 14, 12}, {2, 19, -1, 18},
+        {1, 0, 1, -1},   {1, 4, 10, 3},   {1, 10, 11, 4},
+        {1, 11, 14, 10}, {1, 16, -1, 15}, {1, 12, -1, -1}, // not shown on the small board
+        {2, 0, 1, -1},   {2, 4, 5, 3},    {2, 9, 10, 8},
+        {2, 11, 12, 10}, {2, 13, 14, 12}, {2, 19, -1, 18},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(nextNameBox(c.box, c.boardType), c.next) << c.boardType << "/" << c.box;

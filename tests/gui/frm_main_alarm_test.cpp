@@ -5,7 +5,7 @@
 namespace vrx::gui {
 namespace {
 
-QColor textColor(QLabel* label) {
+QColor textColor(QWidget* label) {
     label->ensurePolished(); // the style sheet reaches the palette when polished
     return label->palette().color(QPalette::WindowText);
 }

@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 namespace vrx::gui {
@@ -23,6 +24,26 @@ TEST(FrmMain, LayoutShowsTheRowsOfTheControllerType) {
         EXPECT_FALSE(w.mask().isEmpty());
         EXPECT_FALSE(w.mask().contains(QPoint(0, 0))); // the corners are cut
     }
+}
+
+// A screen reader finds each reading under its channel's name, as the user typed it.
+TEST(FrmMain, ReadingsAreSpokenWithTheirChannelsName) {
+    FrmMain w;
+    const auto spoken = [](QWidget* reading) {
+        return QAccessible::queryAccessibleInterface(reading)->text(QAccessible::Name).toStdString();
+    };
+    w.nameBox(0)->setText("CPU");
+    w.tempLabel(0)->setText("45 C");
+    EXPECT_EQ(spoken(w.tempLabel(0)), "CPU temperature: 45 C");
+    w.nameBox(0)->setText("GPU");
+    EXPECT_EQ(spoken(w.tempLabel(0)), "GPU temperature: 45 C");
+    w.nameBox(13)->setText("Loop"); // pump 2
+    w.pumpLabel(3)->setText("Level 10 (12.73v)");
+    EXPECT_EQ(spoken(w.pumpLabel(3)), "Loop drive: Level 10 (12.73v)");
+    w.nameBox(19)->clear();
+    EXPECT_EQ(spoken(w.fanLabel(5)), "Fan 6 speed");
+    w.nameBox(12)->setText("Loop");
+    EXPECT_EQ(spoken(w.flowLabel(1)), "Loop flow");
 }
 
 TEST(FrmMain, ClosingFromTheDesktopAsksLikeTheExitButton) {

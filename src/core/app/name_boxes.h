@@ -21,6 +21,13 @@ const std::string& nameField(const Settings& settings, int box);
 // What the box is for, for a screen reader: "Name of temperature channel 1", "Name of fan 6".
 std::string nameBoxPurpose(int box);
 
+// What a reading beside a box shows.
+enum class ReadingKind { Temperature, Speed, Drive, Flow };
+
+// What a screen reader says for a reading: the channel's name as the user typed it ("Channel 1",
+// "Fan 6"... when it is blank), what the reading is, and the reading: "CPU temperature: 45 C".
+std::string readingSpokenName(int box, ReadingKind kind, std::string_view typedName, std::string_view value);
+
 // Longest name a box takes, in characters: the width the recording header gives the name.
 int nameBoxLimit(int box);
 
