@@ -3,6 +3,7 @@
 # Prints CPU % of one core and peak RSS for each over the same minute.
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
 # VRX_IDLE_UNMAP=1 unmaps vrx's window first, to tell the cost of painting from the rest.
+# VRX_ENV="NAME=value ..." adds to vrx's environment (to try a Qt setting).
 # PSENSOR_INTERVAL=N sets psensor's sensor and graph update interval (its default is 2 s; vrx
 # updates every second).
 set -euo pipefail
@@ -19,7 +20,7 @@ sleep 1
 export DISPLAY="$display"
 "$build/bin/vrxsim" --app-dir "$work" --port 3 --board 2 >"$work/sim.out" 2>&1 & pids+=($!)
 for _ in $(seq 50); do grep -q ready "$work/sim.out" 2>/dev/null && break; sleep 0.1; done
-"$build/bin/vrx" --app-dir "$work" --ports-only --dry-run-power-off >/dev/null 2>&1 & vrx=$!; pids+=($vrx)
+env ${VRX_ENV:-} "$build/bin/vrx" --app-dir "$work" --ports-only --dry-run-power-off >/dev/null 2>&1 & vrx=$!; pids+=($vrx)
 mkdir -p "$work/config/glib-2.0/settings"
 printf '[apps/psensor]\nsensor-update-interval=%s\ngraph-update-interval=%s\n' \
     "${PSENSOR_INTERVAL:-2}" "${PSENSOR_INTERVAL:-2}" >"$work/config/glib-2.0/settings/keyfile"

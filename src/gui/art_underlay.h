@@ -17,6 +17,8 @@ public:
     // Paints the widget's piece of the art with the widget's own painter, before anything else:
     // a widget using it is opaque (Qt::WA_OpaquePaintEvent).
     void paint(QPainter& painter, const QWidget& widget) const;
+    // Changes whenever the art is drawn anew, so a picture made over it can tell it is stale.
+    qint64 artKey() const { return m_art.cacheKey(); }
 
 private:
     const QPixmap& m_art;

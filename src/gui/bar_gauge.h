@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
+#include <array>
 
 namespace vrx::gui {
 
@@ -28,13 +30,28 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Width of the filled part in whole pixels. Readings jitter by a unit or two every second;
     // the bar repaints only when that moves its edge, not on every new value.
     int fillWidth() const;
     void refill();
+    // A changed look, place or size: the kept pictures no longer show the bar.
+    void restyle();
+    // The whole bar, art under it included, at a fill width: kept for the last few widths, which
+    // an edge jittering by a pixel keeps returning to, so most repaints are one copy.
+    const QPixmap& picture(int fill);
+    void drawBar(QPainter& p, int fill) const;
 
+    struct Picture {
+        int fill = -1;
+        QPixmap pixmap;
+    };
+    std::array<Picture, 4> m_pictures{};
+    std::size_t m_nextPicture = 0;
+    qint64 m_artKey = 0;
+    qreal m_dpr = 0;
     const ArtUnderlay* m_underlay = nullptr;
     int m_value = 0;
     int m_drawnFill = -1;

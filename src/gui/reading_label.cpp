@@ -2,11 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
 #include "art_underlay.h"
+#include "glyph_set.h"
 
 namespace vrx::gui {
 
@@ -61,32 +61,16 @@ void ReadingLabel::setSpokenName(std::function<QString()> spokenName) { m_spoken
 
 QString ReadingLabel::spokenName() const { return m_spokenName ? m_spokenName() : m_text; }
 
-const QStaticText& ReadingLabel::laidOut(const QString& text) {
-    for (const Entry& e : m_recent)
-        if (e.text == text) return e.layout;
-    Entry& e = m_recent[m_next];
-    m_next = (m_next + 1) % m_recent.size();
-    e.text = text;
-    e.layout = QStaticText(text);
-    e.layout.setTextFormat(Qt::PlainText);
-    e.layout.prepare(QTransform(), font());
-    return e.layout;
-}
-
 void ReadingLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (m_underlay != nullptr) m_underlay->paint(p, *this);
     if (m_text.isEmpty()) return;
-    const QStaticText& layout = laidOut(m_text);
-    const QRect box = QStyle::alignedRect(layoutDirection(), m_alignment, layout.size().toSize(), rect());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    p.drawStaticText(box.topLeft(), layout);
-}
-
-void ReadingLabel::changeEvent(QEvent* event) {
-    // Layouts are tied to the font they were made with.
-    if (event->type() == QEvent::FontChange) m_recent = {};
-    QWidget::changeEvent(event);
+    // The font, the colour (alarm looks, disabled) and the screen's pixel ratio choose the set.
+    const QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
+    const qreal dpr = devicePixelRatioF();
+    if (!m_glyphs || !m_glyphs->drawsLike(font(), color, dpr)) m_glyphs = GlyphSet::shared(font(), color, dpr);
+    const QRect box = QStyle::alignedRect(layoutDirection(), m_alignment, m_glyphs->size(m_text), rect());
+    m_glyphs->draw(p, box.topLeft(), m_text);
 }
 
 } // namespace vrx::gui

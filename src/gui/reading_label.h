@@ -1,17 +1,16 @@
 #pragma once
-#include <QStaticText>
 #include <QWidget>
-#include <array>
 #include <functional>
+#include <memory>
 
 namespace vrx::gui {
 
 class ArtUnderlay;
+class GlyphSet;
 
-// A reading on the main window: one line of text that changes every second, mostly between a
-// few values (a temperature moving by a degree and back). It keeps the laid-out text of the last
-// few values and draws that again instead of shaping the string at each repaint, and a new value
-// costs no more than a repaint of its own rectangle.
+// A reading on the main window: one line of text that changes every second. It is drawn from
+// pictures of its characters shared by all readings of its font and colour, so a new value is
+// never laid out, and it costs no more than a repaint of its own rectangle.
 class ReadingLabel : public QWidget {
     Q_OBJECT
 public:
@@ -32,21 +31,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    const QStaticText& laidOut(const QString& text);
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     const ArtUnderlay* m_underlay = nullptr;
     std::function<QString()> m_spokenName;
-    struct Entry {
-        QString text;
-        QStaticText layout;
-    };
-    std::array<Entry, 6> m_recent{};
-    std::size_t m_next = 0; // the entry replaced next
+    std::shared_ptr<GlyphSet> m_glyphs;
 };
 
 } // namespace vrx::gui
