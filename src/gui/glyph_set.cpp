@@ -1,5 +1,6 @@
 #include "glyph_set.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -20,6 +21,11 @@ bool drawnByCharacter(const QString& text) {
 std::shared_ptr<GlyphSet> GlyphSet::shared(const QFont& font, const QColor& color, qreal dpr) {
     using Key = std::tuple<QString, QRgb, qreal>;
     static std::map<Key, std::shared_ptr<GlyphSet>> sets;
+    // Pictures must go with the application, not after it, when statics are destroyed.
+    static const bool clearedAtExit =
+        QCoreApplication::instance() != nullptr &&
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { sets.clear(); });
+    (void)clearedAtExit;
     const Key key{font.key(), color.rgba(), dpr};
     auto it = sets.find(key);
     if (it == sets.end()) {
@@ -48,10 +54,12 @@ const GlyphSet::Glyph& GlyphSet::glyph(QChar c) {
     g.picture = QPixmap(size * m_dpr);
     g.picture.setDevicePixelRatio(m_dpr);
     g.picture.fill(Qt::transparent);
-    QPainter p(&g.picture);
-    p.setFont(m_font);
-    p.setPen(m_color);
-    p.drawText(QPointF(m_pad, m_ascent), QString(c));
+    {
+        QPainter p(&g.picture);
+        p.setFont(m_font);
+        p.setPen(m_color);
+        p.drawText(QPointF(m_pad, m_ascent), QString(c));
+    }
     return *m_glyphs.insert(c.unicode(), g);
 }
 
