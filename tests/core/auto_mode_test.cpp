@@ -46,6 +46,25 @@ TEST(AutoMode, DefaultCurveWithAndWithoutHysteresis) {
     }
 }
 
+TEST(AutoMode, TheWholeInterpolatedResultIsRoundedHalvesToEven) {
+    // 15/50/70 C, 30/51/61 %: a half step lands on an odd or an even P1.
+    struct Case {
+        int mid, high, celsius, percent;
+    };
+    const Case cases[] = {
+        {51, 61, 51, 52}, {51, 61, 53, 52}, {50, 60, 51, 50}, {50, 60, 53, 52}, {51, 61, 70, 61}};
+    for (const Case& c : cases) {
+        Rig r;
+        r.s.fan.FanAutoTempMid[1] = 50;
+        r.s.fan.FanAutoTempHigh[1] = 70;
+        r.s.fan.FanAutoLevelMid[1] = static_cast<Int16>(c.mid);
+        r.s.fan.FanAutoLevelHigh[1] = static_cast<Int16>(c.high);
+        r.temp(0, c.celsius);
+        EXPECT_EQ(r.autoMode.mAutoPw(OutputKind::Fan, 0, 1), c.percent)
+            << c.mid << "/" << c.high << " at " << c.celsius;
+    }
+}
+
 TEST(AutoMode, NoReadingDrivesTheTopAndKeepsTheFlag) {
     Rig r;
     r.s.fan.FanNoHysteresis[1] = 0;

@@ -54,8 +54,10 @@ int AutoMode::evaluate(OutputKind kind, int unit, const AutoCurve& c, int code) 
         h = -1;
         // T1 = T2 only comes from a damaged file; at that point the output is at its top, never off.
         if (c.temp[2] == c.temp[1]) return c.power[2];
+        // The whole result is rounded: rounding the step alone loses the half that P1 carries.
         const int product = (c.power[2] - c.power[1]) * (t - c.temp[1]);
-        return c.power[1] + static_cast<int>(roundHalfEven(product / static_cast<double>(c.temp[2] - c.temp[1])));
+        return static_cast<int>(
+            roundHalfEven(c.power[1] + product / static_cast<double>(c.temp[2] - c.temp[1])));
     }
     h = -1;
     return c.power[2];
