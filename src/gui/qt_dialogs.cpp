@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <cstdio>
 
 #include "frm_msgbox.h"
 #include "live_graph_widget.h"
@@ -67,6 +68,20 @@ BoxAnswer QtDialogs::standardBox(const std::string& title, const std::string& te
     default:
         return BoxAnswer::Closed;
     }
+}
+
+void QtDialogs::notice(const std::string& title, const std::string& text, BoxIcon icon) {
+    if (m_ending || m_notice) {
+        std::fprintf(stderr, "vrx: %s: %s\n", title.c_str(), text.c_str());
+        return;
+    }
+    QWidget* parent = owner ? owner() : nullptr;
+    auto* box = new QMessageBox(toQt(icon), QString::fromStdString(title), QString::fromStdString(text),
+                                QMessageBox::Ok, parent && parent->isVisible() ? parent : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (alwaysOnTop && alwaysOnTop()) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    m_notice = box;
+    box->open(); // returns at once: no event loop of its own
 }
 
 int QtDialogs::messageBox(const MessageBoxRequest& request) {

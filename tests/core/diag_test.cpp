@@ -77,7 +77,7 @@ TEST_F(ErrorLogTest, HeaderIsWrittenEvenWhenLoggingIsOff) {
     EXPECT_EQ(test::readFile(dir.file("debug.log")), "RURu2 Debugs\r\n");
 }
 
-TEST(ErrorLog, UnwritableLogShowsDebugLogWarningAndDropsTheLine) {
+TEST(ErrorLog, UnwritableLogSaysDebugLogWithoutWaitingAndDropsTheLine) {
     test::TempDir dir;
     ASSERT_EQ(::mkfifo(dir.file("debug.log").c_str(), 0644), 0);
     const struct {
@@ -92,10 +92,12 @@ TEST(ErrorLog, UnwritableLogShowsDebugLogWarningAndDropsTheLine) {
         Int16 on = kTrue;
         ErrorLog log(c.path, on, clock, dialogs);
         log.LogError("FrmMain.mStartWork", "53", "File not found");
-        ASSERT_EQ(dialogs.standard.size(), 1u);
-        EXPECT_EQ(dialogs.standard[0].title, "Debug Log");
-        EXPECT_EQ(dialogs.standard[0].icon, BoxIcon::Warning);
-        EXPECT_FALSE(dialogs.standard[0].text.empty());
+        // Said without waiting for an answer: the log is written from timers and at the exit.
+        EXPECT_TRUE(dialogs.standard.empty());
+        ASSERT_EQ(dialogs.notices.size(), 1u);
+        EXPECT_EQ(dialogs.notices[0].title, "Debug Log");
+        EXPECT_EQ(dialogs.notices[0].icon, BoxIcon::Warning);
+        EXPECT_FALSE(dialogs.notices[0].text.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("missing-folder/debug.log")));
     EXPECT_TRUE(std::filesystem::is_fifo(dir.file("debug.log")));

@@ -43,6 +43,9 @@ TEST(LinkStartup, ControllerOnThePreviousPortIsLinkedAndSentTheFullFrame) {
     EXPECT_LT(indexOf(ev, "state:ON"), indexOf(ev, "balloon:COMM PORT ON"));
     EXPECT_LT(indexOf(ev, "balloon:COMM PORT ON"), indexOf(ev, "save"));
     EXPECT_LT(indexOf(ev, "save"), indexOf(ev, "layout")) << "type 2 differs from the stored layout";
+    // Whatever the save does (fail, tell the user), the link is already polled and checked.
+    for (auto t : {LinkTimer::Com, LinkTimer::View, LinkTimer::Graph, LinkTimer::ShutDown})
+        EXPECT_LT(indexOf(ev, "on:" + std::to_string(static_cast<int>(t))), indexOf(ev, "save"));
     EXPECT_EQ(rig.controller.LayoutBoardType, 2);
     const auto& on = rig.host.states.back();
     EXPECT_EQ(on.statusLabel, "COM 3");

@@ -1,13 +1,13 @@
 #include "app/main_program.h"
 #include "app/name_boxes.h"
-#include "fakes/fake_outputs_host.h"
-#include "link/control_frame.h"
 #include "diag/messages.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_main_view.h"
+#include "fakes/fake_outputs_host.h"
 #include "fakes/fake_tray.h"
 #include "fakes/temp_dir.h"
+#include "link/control_frame.h"
 #include "settings/system_file.h"
 
 #include <gtest/gtest.h>
@@ -140,9 +140,10 @@ TEST_F(MainProgramTest, FifoAsSystemFileIsLoggedAndRunsOnDefaults) {
     EXPECT_NE(test::readFile(paths.errorLogPath()).find(", ModSub.gLoadBIN, 22:Not a regular file\r\n"),
               std::string::npos);
     EXPECT_EQ(p->settings(), defaults());
-    ASSERT_EQ(dialogs.standard.size(), 1u); // the failed save of the defaults
-    EXPECT_EQ(dialogs.standard[0].title, "Error");
-    EXPECT_EQ(dialogs.standard[0].text, "Not a regular file");
+    ASSERT_EQ(dialogs.notices.size(), 1u); // the failed save of the defaults
+    EXPECT_EQ(dialogs.notices[0].title, "Error");
+    EXPECT_EQ(dialogs.notices[0].text, "Not a regular file");
+    EXPECT_TRUE(dialogs.standard.empty());
     EXPECT_TRUE(std::filesystem::is_fifo(paths.SysFilePath));
     EXPECT_TRUE(view.visible);
 }
@@ -199,17 +200,98 @@ TEST_F(MainProgramTest, FailedSaveShowsTheReasonAndKeepsMemory) {
     std::filesystem::remove(paths.SysFilePath);
     std::filesystem::create_directory(paths.SysFilePath);
     p->settings().temp.TempName[0] = "Changed";
+    // Saves run from link-up and the alarm too: said without waiting for an answer.
     EXPECT_FALSE(p->saveSystemFile());
-    ASSERT_EQ(dialogs.standard.size(), 1u);
-    EXPECT_EQ(dialogs.standard[0].title, "Error");
-    EXPECT_EQ(dialogs.standard[0].icon, BoxIcon::Critical);
+    ASSERT_EQ(dialogs.notices.size(), 1u);
+    EXPECT_EQ(dialogs.notices[0].title, "Error");
+    EXPECT_EQ(dialogs.notices[0].icon, BoxIcon::Critical);
+    EXPECT_TRUE(dialogs.standard.empty());
     EXPECT_EQ(p->settings().temp.TempName[0], "Changed");
 
-    // Ending with the session: no box that nobody could answer, the failure is logged.
+    // Ending with the session: nothing may open from here on; the failure is said and logged.
     p->ExitProgram(true);
     EXPECT_TRUE(p->ended());
-    EXPECT_EQ(dialogs.standard.size(), 1u);
+    EXPECT_TRUE(dialogs.programEnding);
+    EXPECT_TRUE(dialogs.standard.empty());
+    EXPECT_EQ(dialogs.notices.size(), 2u);
     EXPECT_NE(test::readFile(paths.errorLogPath()).find("FrmMain.ExitProgram"), std::string::npos);
+}
+
+TEST_F(MainProgramTest, ExitAskedForByTheUserShowsAFailedSaveBeforeItEnds) {
+    auto p = start();
+    std::filesystem::remove(paths.SysFilePath);
+    std::filesystem::create_directory(paths.SysFilePath);
+    p->ExitProgram();
+    EXPECT_FALSE(dialogs.programEnding);
+    ASSERT_EQ(dialogs.standard.size(), 1u);
+    EXPECT_EQ(dialogs.standard[0].title, "Error");
+    EXPECT_TRUE(view.quit);
+}
+
+// A file cut short after its version: what it holds is kept, the rest are the defaults, never
+// zeros (zero level tables would send the fans 0 % and the pumps step 0).
+TEST_F(MainProgramTest, FileCutShortLoadsOverTheDefaults) {
+    writeSettings([](Settings& s) {
+        s.temp.TempName[0] = "Mine";
+        s.sys.ComPort = 7;
+    });
+    std::string image = test::readFile(paths.SysFilePath);
+    const std::string version = std::string("\x06\x00", 2) + kFileVersion;
+    const auto at = image.find(version, image.find(version) + 1); // CreatedVersion comes first
+    ASSERT_NE(at, std::string::npos);
+    image.resize(at + version.size() + 3); // into the log folder's length and text
+    {
+        std::ofstream out(paths.SysFilePath, std::ios::binary | std::ios::trunc);
+        out << image;
+    }
+    auto p = start();
+    EXPECT_NE(test::readFile(paths.errorLogPath()).find(", ModSub.gLoadBIN, 62:"), std::string::npos);
+    Settings expected = defaults();
+    expected.temp.TempName[0] = "Mine";
+    expected.sys.ComPort = 7;
+    EXPECT_EQ(p->settings(), expected);
+    for (std::size_t f = 0; f < 6; ++f)
+        EXPECT_GT(p->state().ControlBytes[ct::FanPower + f], 0) << "fan " << f + 1;
+    EXPECT_GT(p->state().ControlBytes[ct::PumpPower], 0);
+}
+
+// Values the controller cannot take are brought into the dialogs' ranges at load, each said once.
+TEST_F(MainProgramTest, OutOfRangeValuesAreRepairedAtLoadAndLogged) {
+    writeSettings([](Settings& s) {
+        s.temp.TempAlarmLimit[0] = 200;
+        s.temp.TempAlarmLimit[1] = -5;
+        s.temp.TempShutdownLimit[2] = 300;
+        s.temp.TempUnit = 7;
+        s.pump.FlowMeterModel[1] = 0;
+        s.pump.TubeSize[0] = -1;
+        s.temp.TempAlarmLimit[3] = 99; // in range: untouched
+    });
+    auto p = start();
+    const auto& t = p->settings().temp;
+    EXPECT_EQ(t.TempAlarmLimit[0], 99);
+    EXPECT_EQ(t.TempAlarmLimit[1], 0);
+    EXPECT_EQ(t.TempAlarmLimit[3], 99);
+    EXPECT_EQ(t.TempShutdownLimit[2], 100);
+    EXPECT_EQ(t.TempUnit, 1);
+    EXPECT_EQ(p->settings().pump.FlowMeterModel[1], 1);
+    EXPECT_EQ(p->settings().pump.TubeSize[0], 1);
+    // Every byte of the control frame fits, so the first poll can send it.
+    for (std::size_t i = 0; i < kControlFrameSize; ++i) {
+        EXPECT_GE(p->state().ControlBytes[i], 0) << i;
+        EXPECT_LE(p->state().ControlBytes[i], 255) << i;
+    }
+    const std::string log = test::readFile(paths.errorLogPath());
+    for (const char* line : {"ModSub.gLoadBIN, 0:TempAlarmLimit(0) was 200, now 99\r\n",
+                             "ModSub.gLoadBIN, 0:TempAlarmLimit(1) was -5, now 0\r\n",
+                             "ModSub.gLoadBIN, 0:TempShutdownLimit(2) was 300, now 100\r\n",
+                             "ModSub.gLoadBIN, 0:TempUnit was 7, now 1\r\n",
+                             "ModSub.gLoadBIN, 0:FlowMeterModel(1) was 0, now 1\r\n",
+                             "ModSub.gLoadBIN, 0:TubeSize(0) was -1, now 1\r\n"}) {
+        const auto first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "once: " << line;
+    }
+    EXPECT_EQ(log.find("TempAlarmLimit(3)"), std::string::npos);
 }
 
 } // namespace

@@ -50,7 +50,27 @@ TEST(StartupE2E, FirstRunWritesDefaultsSecondInstanceEndsAtOnceSigtermSaves) {
     first.signal(SIGTERM);
     ASSERT_EQ(first.waitExit(10s), 0);
     EXPECT_EQ(bytesOf(sys), serializeSettings(defaults));
-    for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+}
+
+// Logging out with a data folder that takes nothing (here: a folder and a FIFO where the files
+// were): nobody can answer a box then, so the failures go to standard error and vrx ends at once.
+TEST(StartupE2E, SigtermEndsAtOnceWhenNothingCanBeSaved) {
+    test::TempDir dir, out;
+    test::Process vrx(VRX_BIN, {"--app-dir", dir.path().string(), "--dry-run-power-off"}, {},
+                      out.file("stderr"));
+    ASSERT_TRUE(test::waitFor([&] { return fs::exists(dir.file("debug.log")); }, 20s));
+    fs::remove(dir.file("vrxsys.bin"));
+    fs::create_directory(dir.file("vrxsys.bin"));
+    fs::remove(dir.file("debug.log"));
+    ASSERT_EQ(::mkfifo(dir.file("debug.log").c_str(), 0644), 0);
+
+    vrx.signal(SIGTERM);
+    EXPECT_EQ(vrx.waitExit(2s), 0);
+    const std::string err = test::readFile(out.file("stderr"));
+    EXPECT_NE(err.find("vrx: Error: Is a directory\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("vrx: Debug Log: "), std::string::npos) << err;
 }
 
 // A FIFO blocks whoever opens it until someone opens the other end; vrx must not wait for that.

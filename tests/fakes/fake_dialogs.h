@@ -19,6 +19,8 @@ public:
     };
     std::vector<Shown> standard;
     std::vector<MessageBoxRequest> own;
+    std::vector<Shown> notices; // buttons: always Ok
+    bool programEnding = false;
     std::deque<BoxAnswer> nextAnswers;
     std::deque<int> nextResults;
     std::vector<OpenFileRequest> openRequests;
@@ -43,6 +45,10 @@ public:
         nextResults.pop_front();
         return r;
     }
+    void notice(const std::string& title, const std::string& text, BoxIcon icon) override {
+        notices.push_back({title, text, icon, BoxButtons::Ok});
+    }
+    void ending() override { programEnding = true; }
     std::string openFile(const OpenFileRequest& request) override {
         openRequests.push_back(request);
         if (nextFiles.empty()) return {};

@@ -5,6 +5,7 @@
 #include "diag/messages.h"
 #include "link/control_frame.h"
 #include "settings/file_check.h"
+#include "settings/settings_repair.h"
 #include "settings/system_file.h"
 #include "shell/tray_rules.h"
 
@@ -38,12 +39,17 @@ void MainProgram::loadOrCreateSystemFile() {
     if (!checkError.empty()) m_errorLog.LogError("ModFun.gFileCheck", "0", checkError);
     if (exists) {
         loadSystemFile();
-        // Another version's file is replaced wholesale; nothing is carried over.
+        // Another version's file, or one cut before its version, is replaced wholesale: its layout
+        // may differ, so nothing is carried over.
         if (m_settings.sys.FileVersion != kFileVersion) {
             SetDefaults(m_settings, m_paths.AppDir);
             saveSystemFile();
             m_settings.sys.FileVersion = kFileVersion;
+            return;
         }
+        // A value the controller cannot take would end every control frame and with it the link.
+        for (const std::string& repair : repairLoadedSettings(m_settings))
+            m_errorLog.LogError("ModSub.gLoadBIN", "0", repair);
     } else {
         SetDefaults(m_settings, m_paths.AppDir);
         saveSystemFile();
@@ -51,9 +57,12 @@ void MainProgram::loadOrCreateSystemFile() {
 }
 
 void MainProgram::loadSystemFile() {
-    // Fields the file does not reach stay as they were, but the log switch starts on, so a file
-    // damaged before its own DebugLog field still leaves a line saying why.
-    if (m_settings == Settings{}) m_settings.sys.DebugLog = kTrue;
+    // The file is read over the defaults: fields a file cut short does not reach keep working
+    // values (fans at their levels, not off), and the log switch is on, so a file damaged before
+    // its own DebugLog field still leaves a line saying why. The version starts empty, so a file
+    // that ends before its version counts as another version's.
+    SetDefaults(m_settings, m_paths.AppDir);
+    m_settings.sys.FileVersion.clear();
     const LoadOutcome outcome = gLoadBIN(m_paths.SysFilePath, m_settings);
     if (!outcome.ok()) m_errorLog.LogError("ModSub.gLoadBIN", std::to_string(outcome.number), outcome.description);
 }
@@ -61,7 +70,8 @@ void MainProgram::loadSystemFile() {
 bool MainProgram::saveSystemFile() {
     const SaveOutcome outcome = SaveSystemFile(m_paths.SysFilePath, m_settings);
     if (outcome.ok()) return true;
-    m_services.dialogs.standardBox("Error", outcome.description, BoxIcon::Critical, BoxButtons::Ok);
+    // Saves run from link-up, the alarm and timers too: the box must not hold them back.
+    m_services.dialogs.notice("Error", outcome.description, BoxIcon::Critical);
     return false;
 }
 
@@ -243,15 +253,22 @@ bool MainProgram::ConfirmExit() {
 void MainProgram::ExitProgram(bool sessionEnding) {
     if (m_ended) return;
     m_ended = true;
+    // Nobody answers a box while the session ends: what fails from here on is said on standard
+    // error and the program still ends at once.
+    if (sessionEnding) m_services.dialogs.ending();
     if (m_hooks.stopRecording) m_hooks.stopRecording();
     m_settings.sys.Recording = 0;
     auto& beeper = m_state.ControlBytes[ct::Beeper];
     if (beeper == 1) beeper = 2;
-    if (sessionEnding) {
-        const SaveOutcome outcome = SaveSystemFile(m_paths.SysFilePath, m_settings);
-        if (!outcome.ok()) m_errorLog.LogError("FrmMain.ExitProgram", std::to_string(outcome.number), outcome.description);
-    } else {
-        saveSystemFile();
+    const SaveOutcome outcome = SaveSystemFile(m_paths.SysFilePath, m_settings);
+    if (!outcome.ok()) {
+        if (sessionEnding) {
+            m_services.dialogs.notice("Error", outcome.description, BoxIcon::Critical);
+            m_errorLog.LogError("FrmMain.ExitProgram", std::to_string(outcome.number), outcome.description);
+        } else {
+            // The user asked to end and is there to read why the settings were not kept.
+            m_services.dialogs.standardBox("Error", outcome.description, BoxIcon::Critical, BoxButtons::Ok);
+        }
     }
     m_services.tray.remove();
     if (m_hooks.closePort) m_hooks.closePort();

@@ -20,7 +20,8 @@ void ErrorLog::LogError(const std::string& name, const std::string& number, cons
     if (m_debugLog == 0) return;
     const std::string line = formatGeneralDateTime(m_clock.now()) + ", " + name + ", " + number + ":" + description;
     const std::string failure = appendLine(m_path, line);
-    if (!failure.empty()) m_dialogs.standardBox("Debug Log", failure, BoxIcon::Warning, BoxButtons::Ok);
+    // Said without waiting: a log write fails on the paths that must go on (a timer, the exit).
+    if (!failure.empty()) m_dialogs.notice("Debug Log", failure, BoxIcon::Warning);
 }
 
 void ErrorLog::ensureHeader() {

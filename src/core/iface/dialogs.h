@@ -48,6 +48,13 @@ public:
                                   BoxButtons buttons) = 0;
     // The program's own box; returns 0 (first button), 1 (second button or Esc), 2 (closed).
     virtual int messageBox(const MessageBoxRequest& request) = 0;
+    // A message from a path that runs without the user (link-up, an alarm, a save or log write
+    // from a timer, the end of the program): shown without waiting for an answer, so the caller
+    // and every timer go on at once. One is on screen at a time; a message that cannot be shown
+    // goes to standard error instead, never lost.
+    virtual void notice(const std::string& title, const std::string& text, BoxIcon icon) = 0;
+    // The program is ending: from now on notices go to standard error only.
+    virtual void ending() = 0;
     // The full path of the chosen file, or "" when the chooser was cancelled.
     virtual std::string openFile(const OpenFileRequest& request) = 0;
     // The full path the user confirmed, or "" when the chooser was cancelled.

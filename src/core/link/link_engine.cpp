@@ -57,6 +57,13 @@ void LinkEngine::SendControlFrame() {
 
 void LinkEngine::mComActOn() {
     m_state.ScanAttempts = 0;
+    // The timers come first: whatever the save or the layout does after this, the link is
+    // polled, its limits checked and its outputs driven.
+    if (timerRunning(LinkTimer::Scan)) setTimer(LinkTimer::Scan, false);
+    setTimer(LinkTimer::Com, true);
+    setTimer(LinkTimer::View, true);
+    setTimer(LinkTimer::Graph, true);
+    setTimer(LinkTimer::ShutDown, true);
     try {
         m_host.saveSystemFile();
         if (m_settings.sys.BoardType != m_controller.LayoutBoardType) {
@@ -66,13 +73,6 @@ void LinkEngine::mComActOn() {
     } catch (const std::exception& e) {
         logError("FrmMain.mComActOn", kErrInvalidValue, e.what());
     }
-    // The timers follow the link even when saving or the layout failed, or the link would be up
-    // with nothing polling it.
-    if (timerRunning(LinkTimer::Scan)) setTimer(LinkTimer::Scan, false);
-    setTimer(LinkTimer::Com, true);
-    setTimer(LinkTimer::View, true);
-    setTimer(LinkTimer::Graph, true);
-    setTimer(LinkTimer::ShutDown, true);
 }
 
 void LinkEngine::LinkOff() {
