@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/alarm_rig.h"
 
 namespace vrx {
@@ -27,8 +29,6 @@ TEST(AlarmCheck, TemperatureChannels) {
         {"alarm off", 2, 4, 150, 117, 0, AlarmLook::Normal, ""},
         {"on only when exactly 1", 2, 4, 150, 117, -1, AlarmLook::Normal, ""},
         {"switched off at the last save", 2, 4, 150, 160, 1, AlarmLook::Normal, ""},
-        {"no frame yet after a link", 2, 1, 0, 0, 1, AlarmLook::Normal, ""},
-        {"display cleared", 2, 1, -31, 0, 1, AlarmLook::Normal, ""},
         {"last channel of a small board", 1, 4, 130, 117, 1, AlarmLook::Alarm, "Temp.(C), ch5, 68, 55"},
     };
     for (const Row& r : rows) {
@@ -101,6 +101,62 @@ TEST(AlarmCheck, PumpAndFlowMeters) {
         EXPECT_EQ(rig.host.flowAlarms.at(1), flow);
         EXPECT_EQ(rig.safety.AlarmState[kAlarmPump] | rig.safety.AlarmState[kAlarmFlow], 0);
         EXPECT_TRUE(rig.host.errors.empty());
+    }
+}
+
+// After a link loss the readings are unknown until a valid frame arrives: a channel in alarm stays
+// in alarm (fans and pumps stay forced), and one that was not is not raised.
+TEST(AlarmCheck, UnknownReadingsNeitherRaiseNorClear) {
+    struct Row {
+        const char* what;
+        std::function<void(AlarmRig&, bool alarm)> valid; // a known reading, in alarm or not
+        std::function<void(AlarmRig&)> unknown;
+    };
+    const Row rows[] = {
+        {"temperature, no frame yet", [](AlarmRig& r, bool a) { r.temp(2, a ? 56 : 40); },
+         [](AlarmRig& r) { r.state.StatusBytes[st::Temp + 2] = 0; }},
+        {"temperature, display cleared", [](AlarmRig& r, bool a) { r.temp(2, a ? 56 : 40); },
+         [](AlarmRig& r) { r.state.StatusBytes[st::Temp + 2] = -31; }},
+        {"pump", [](AlarmRig& r, bool a) { r.state.StatusText[st::PumpTach] = a ? "0" : "3,000"; },
+         [](AlarmRig& r) { r.state.StatusText[st::PumpTach].clear(); }},
+        {"flow", [](AlarmRig& r, bool a) { r.state.StatusText[st::FlowCount + 1] = a ? "0.0" : "5.0"; },
+         [](AlarmRig& r) { r.state.StatusText[st::FlowCount + 1].clear(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        AlarmRig rig;
+        rig.s.pump.PumpAlarmOn = {1, 1};
+        rig.s.pump.FlowAlarmOn = {1, 1};
+        rig.s.fan.FanLevel.fill(5);
+        row.valid(rig, true);
+        rig.check.mChkAlarm();
+        ASSERT_EQ(rig.safety.AlarmActive, kTrue);
+        const std::string logged = rig.logText();
+        const auto events = rig.host.events.size();
+
+        row.unknown(rig);
+        rig.ticks(25);
+        EXPECT_TRUE(rig.safety.anyAlarm());
+        EXPECT_EQ(rig.safety.AlarmActive, kTrue);
+        EXPECT_NE(rig.safety.AlarmCleared, kTrue);
+        for (std::size_t f = 0; f < 6; ++f)
+            EXPECT_EQ(rig.control(ct::FanPower + f), 100) << "fan " << f + 1;
+        EXPECT_EQ(rig.control(ct::PumpPower), 31);
+        EXPECT_TRUE(rig.host.menusLocked);
+        EXPECT_EQ(rig.logText(), logged) << "no line without a reading";
+        EXPECT_EQ(rig.host.events.size(), events) << "looks as they were";
+
+        row.valid(rig, false);
+        rig.check.mChkAlarm();
+        EXPECT_FALSE(rig.safety.anyAlarm());
+        EXPECT_EQ(rig.safety.AlarmCleared, kTrue);
+        EXPECT_LT(rig.control(ct::FanPower), 100);
+
+        // Not in alarm before: an unknown reading does not raise one either.
+        row.unknown(rig);
+        rig.ticks(3);
+        EXPECT_FALSE(rig.safety.anyAlarm());
+        EXPECT_EQ(rig.safety.AlarmActive, kFalse);
     }
 }
 

@@ -1,5 +1,9 @@
+#include "fakes/fake_alarm_host.h"
+#include "fakes/fake_alarm_sound.h"
+#include "fakes/temp_dir.h"
 #include "link/link_error.h"
 #include "link_test_fixture.h"
+#include "safety/alarm_check.h"
 
 namespace vrx {
 namespace {
@@ -201,6 +205,71 @@ TEST(LinkVersionLabel, FilledFromTheFirstFrameOfEachLink) {
     rig.port.arrive(test::statusFrame({}, 13));
     rig.poll(false);
     EXPECT_EQ(rig.host.versionLabels.back(), "VRX cooling monitor v.2.1.30 f13.");
+}
+
+} // namespace
+} // namespace vrx
+
+namespace vrx {
+namespace {
+
+// The alarm drives the pumps to the top step with the fans, on the poll after it starts, however
+// a pump change was being paced; and when it ends no step from before it follows.
+TEST(LinkPollAlarm, ForcedPumpStepsGoOutWithTheFansAndNoOlderStepFollows) {
+    for (const Int16 mute : {kTrue, kFalse}) { // silent: paced ticks; alarm mode: beeper ticks
+        SCOPED_TRACE(mute == kTrue ? "silent mode" : "alarm mode, beeper");
+        LinkRig rig;
+        test::TempDir dir;
+        test::FakeClock clock;
+        EventLog log(dir.file("Alarm.log"), "ModSub.gAlarmLog", clock, {});
+        SafetyState safety;
+        test::FakeAlarmSound sound;
+        test::FakeAlarmHost host;
+        AlarmCheck check(rig.settings, rig.controller, safety, log, sound, host);
+        rig.settings.sys.AlarmMute = mute;
+        rig.linkUp(3);
+        auto second = [&](int celsius) { // one poll, then the check, as the timers run
+            std::array<std::uint8_t, 10> temps{};
+            temps.fill(100);
+            temps[0] = static_cast<std::uint8_t>(celsius + 62);
+            rig.port.arrive(test::statusFrame(temps));
+            const auto sent = rig.poll(false);
+            check.mChkAlarm();
+            return sent;
+        };
+        second(40);
+        while (rig.engine.state().PumpHoldActive)
+            second(40);
+
+        // A curve raising the pumps: a change is being paced when the alarm starts.
+        rig.controller.ControlBytes[ct::PumpPower] = 12;
+        second(50);
+        rig.controller.ControlBytes[ct::PumpPower] = 14;
+        second(54);
+        ASSERT_TRUE(rig.engine.state().PumpHoldActive);
+        second(60); // the alarm starts
+        ASSERT_EQ(safety.AlarmActive, kTrue);
+        auto sent = second(60);
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back()[ct::FanPower], 100);
+        EXPECT_EQ(sent.back()[ct::PumpPower], 31);
+        EXPECT_EQ(sent.back()[ct::PumpPower + 1], 31);
+
+        std::vector<int> pumps; // byte 29 of every control frame from here on
+        auto collect = [&](const std::vector<Bytes>& frames) {
+            for (const Bytes& b : frames)
+                if (b.size() == kControlFrameSize) pumps.push_back(b[ct::PumpPower]);
+        };
+        for (int n = 0; n < 3; ++n)
+            collect(second(60));
+        collect(second(40)); // the alarm ends
+        ASSERT_EQ(safety.AlarmCleared, kTrue);
+        for (int n = 0; n < 10; ++n)
+            collect(second(40));
+        ASSERT_FALSE(pumps.empty());
+        for (int p : pumps)
+            EXPECT_EQ(p, 31);
+    }
 }
 
 } // namespace

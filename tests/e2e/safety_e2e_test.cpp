@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace vrx {
@@ -25,22 +26,27 @@ struct SafetyRun {
     std::string simOut = dir.file("sim.out"), vrxOut = dir.file("vrx.out"), vrxErr = dir.file("vrx.err");
     std::unique_ptr<test::Process> sim, vrx;
 
-    void start(const std::function<void(Settings&)>& configure, const std::string& event) {
+    void start(const std::function<void(Settings&)>& configure, const std::string& event,
+               const std::vector<std::string>& moreEvents = {}) {
         Settings s;
         SetDefaults(s, dir.dir());
         s.sys.BoardType = 2;
         s.sys.ComPort = 3;
         configure(s);
         ASSERT_TRUE(SaveSystemFile(dir.file("vrxsys.bin"), s).ok());
-        sim = std::make_unique<test::Process>(
-            VRXSIM_BIN, std::vector<std::string>{"--app-dir", dir.path().string(), "--port", "3", "--event", event},
-            simOut);
-        ASSERT_TRUE(test::waitFor([&] { return test::readFile(simOut).find("ready") != std::string::npos; }, 10s));
-        vrx = std::make_unique<test::Process>(
-            VRX_BIN,
-            std::vector<std::string>{"--app-dir", dir.path().string(), "--ports-only", "--dry-run-power-off",
-                                     "--trace-link"},
-            vrxOut, vrxErr);
+        std::vector<std::string> simArgs{"--app-dir", dir.path().string(), "--port", "3", "--event", event};
+        for (const std::string& e : moreEvents) {
+            simArgs.push_back("--event");
+            simArgs.push_back(e);
+        }
+        sim = std::make_unique<test::Process>(VRXSIM_BIN, simArgs, simOut);
+        ASSERT_TRUE(
+            test::waitFor([&] { return test::readFile(simOut).find("ready") != std::string::npos; }, 10s));
+        vrx = std::make_unique<test::Process>(VRX_BIN,
+                                              std::vector<std::string>{"--app-dir", dir.path().string(),
+                                                                       "--ports-only", "--dry-run-power-off",
+                                                                       "--trace-link"},
+                                              vrxOut, vrxErr);
     }
     ~SafetyRun() {
         if (vrx) vrx->signal(SIGTERM), vrx->waitExit(10s);
@@ -100,6 +106,70 @@ TEST(SafetyE2E, AlarmForcesFullCoolingAndLogsEverySecond) {
     EXPECT_NE(log.find(", 45\r\n"), std::string::npos) << log;
     // The fans were below 100 before: the frame that forced them is a change the box received.
     EXPECT_NE(test::readFile(run.simOut).find("fans=30,30,30,30,30,30 pumps=10,10"), std::string::npos);
+}
+
+// The lines of the box's output after `marker`, or none when it has not printed it.
+std::vector<std::string> linesAfter(const std::string& simOut, const std::string& marker) {
+    std::vector<std::string> lines;
+    const auto at = simOut.find(marker);
+    if (at == std::string::npos) return lines;
+    std::istringstream in(simOut.substr(at));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// An alarm that runs across an unplug, a replug whose first frames are corrupt and a settings file
+// that can no longer be saved, with a limit out of range in the file: from the alarm's first forced
+// frame on, the box is never sent lower fans or pumps while the channel stays past its limit, and
+// the link comes back and is kept without anybody answering a box.
+TEST(SafetyE2E, AlarmHoldsFullCoolingAcrossARelinkWithCorruptFramesAndAFailingSave) {
+    SafetyRun run;
+    run.start(
+        [](Settings& s) {
+            noRules(s);
+            s.temp.TempAlarmOn[0] = 1;
+            s.temp.TempAlarmLimit[0] = 45;
+            s.temp.TempAlarmLimit[9] = 200; // damaged: fits no control byte
+            s.fan.FanGroup = 1;
+            s.fan.FanLevel.fill(5); // Level 3: 30 %
+            s.pump.PumpGroup = 1;
+            s.pump.PumpLevel.fill(5);
+        },
+        "1 overheat 1 70", {"16 unplug", "19 replug", "19 corrupt 12"});
+    const std::string forced = "rx control fans=100,100,100,100,100,100 pumps=31,31 ";
+    ASSERT_TRUE(
+        test::waitFor([&] { return test::readFile(run.simOut).find(forced) != std::string::npos; }, 15s))
+        << test::readFile(run.simOut);
+    // The repaired limit went out (99 C is code 161), so the link was never dropped over it.
+    EXPECT_NE(test::readFile(run.simOut).find(",161 shutdown="), std::string::npos)
+        << test::readFile(run.simOut);
+    // Saves fail from now on: a folder where the settings file was.
+    std::filesystem::remove(run.dir.file("vrxsys.bin"));
+    std::filesystem::create_directory(run.dir.file("vrxsys.bin"));
+
+    // Relinked, through the corrupt frames, and some valid seconds after them.
+    ASSERT_TRUE(test::waitFor(
+        [&] { return test::readFile(run.simOut).find("replugged") != std::string::npos; }, 30s));
+    const std::string alarmLog = run.dir.file("Alarm.log");
+    const int linesBefore = countOf(test::readFile(alarmLog), "\r\n");
+    std::this_thread::sleep_for(24s);
+    const std::string out = test::readFile(run.simOut);
+    const auto afterReplug = linesAfter(out, "replugged");
+    EXPECT_GE(std::count(afterReplug.begin(), afterReplug.end(), "rx identify"), 1) << out;
+    int controls = 0;
+    for (const std::string& line : linesAfter(out, forced)) {
+        if (line.rfind("rx control ", 0) != 0) continue;
+        ++controls;
+        EXPECT_EQ(line.rfind(forced, 0), 0u) << line;
+    }
+    EXPECT_GE(controls, 3) << out; // forced, the full frame at the relink, beeper changes
+    EXPECT_EQ(out.find("streaming off", out.find("replugged")), std::string::npos)
+        << "polled after the relink\n"
+        << out;
+    // Valid frames after the corrupt ones are checked again: the alarm is logged after the relink.
+    EXPECT_GE(countOf(test::readFile(alarmLog), "\r\n"), linesBefore + 3) << test::readFile(alarmLog);
+    EXPECT_EQ(run.vrx->waitExit(0ms), std::nullopt);
 }
 
 // Channel 1 passes its shutdown limit: one Shutdown.log line, a three-second countdown, then the

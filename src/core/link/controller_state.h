@@ -18,6 +18,9 @@ struct ControllerState {
     ControlArray ControlBytes{};   // what the controller is to receive
     StatusTextArray StatusText{};  // reading texts built from StatusBytes
     std::int16_t LayoutBoardType = 0; // board type the main window was last arranged for
+    // Set when the alarm forces or releases the outputs: the next poll sends the pump bytes as
+    // they are, ending any pump change being paced, so they go out with the fans.
+    bool PumpHoldEnd = false;
 };
 
 } // namespace vrx

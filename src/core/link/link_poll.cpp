@@ -56,6 +56,14 @@ void LinkEngine::pollOnce() {
     ControlFrame frame = controlFrameBytes(m_controller.ControlBytes);
     auto& prev = m_state.PrevControl;
 
+    // The alarm's pump steps are not paced: they go out now, and no older step follows them.
+    const bool holdEnded = m_controller.PumpHoldEnd;
+    if (holdEnded) {
+        m_controller.PumpHoldEnd = false;
+        m_state.PumpHoldActive = false;
+        m_state.PumpHoldTicks = 0;
+    }
+
     // A pump change goes out at once; later ones wait for the pacing window, the latest winning.
     const std::size_t p1 = ct::PumpPower, p2 = ct::PumpPower + 1;
     if (frame[p1] != prev[p1] || frame[p2] != prev[p2]) {
@@ -68,7 +76,7 @@ void LinkEngine::pollOnce() {
         }
     }
 
-    bool changed = false;
+    bool changed = holdEnded; // the box may still hold a step the pacing kept from it
     for (std::size_t i = 0; i < prev.size(); ++i) {
         if (frame[i] != prev[i]) changed = true;
         prev[i] = m_controller.ControlBytes[i];

@@ -46,9 +46,16 @@ int AlarmCheck::boards() const {
 }
 
 void AlarmCheck::mChkAlarm() {
-    // Every flag starts clear, also those of channels a smaller board no longer has.
-    m_safety.AlarmState.fill(kFalse);
     const int board = boards();
+    // Channels a smaller board does not have are never in alarm. The others keep their flag while
+    // their reading is unknown (no frame yet on a new link): the episode and the forced outputs
+    // stay as they are until a reading says otherwise.
+    for (int i = 5 * board; i < 10; ++i)
+        m_safety.AlarmState[static_cast<std::size_t>(i)] = kFalse;
+    for (int j = board; j < 2; ++j) {
+        m_safety.AlarmState[static_cast<std::size_t>(kAlarmPump + j)] = kFalse;
+        m_safety.AlarmState[static_cast<std::size_t>(kAlarmFlow + j)] = kFalse;
+    }
     for (int i = 0; i < 5 * board; ++i)
         checkTemperature(i);
     for (int j = 0; j < board; ++j) {
@@ -65,44 +72,58 @@ void AlarmCheck::checkTemperature(int channel) {
     const auto k = static_cast<std::size_t>(channel);
     const int code = m_state.StatusBytes[st::Temp + k];
     const int limit = m_state.ControlBytes[ct::TempAlarm + k];
-    if (code == kNoSensorOpen || code == kNoSensorShort) return showTempLook(channel, AlarmLook::NoSensor);
-    // Code 0 before the first frame of a link and -31 after the display was cleared are no reading.
-    const bool alarm = code > 0 && m_settings.temp.TempAlarmOn[k] == 1 && code >= limit;
-    if (alarm) {
-        m_safety.AlarmState[k] = kTrue;
-        m_log.write("T", channel + 1, std::to_string(code - 62), std::to_string(limit - 62));
+    if (code == kNoSensorOpen || code == kNoSensorShort) {
+        m_safety.AlarmState[k] = kFalse;
+        return showTempLook(channel, AlarmLook::NoSensor);
     }
+    // Code 0 before the first frame and -31 after a link loss are no reading: nothing changes.
+    if (code <= 0) return;
+    const bool alarm = m_settings.temp.TempAlarmOn[k] == 1 && code >= limit;
+    m_safety.AlarmState[k] = alarm ? kTrue : kFalse;
+    if (alarm) m_log.write("T", channel + 1, std::to_string(code - 62), std::to_string(limit - 62));
     showTempLook(channel, alarm ? AlarmLook::Alarm : AlarmLook::Normal);
 }
 
 void AlarmCheck::checkPump(int pump) {
     const auto k = static_cast<std::size_t>(pump);
+    Int16& flag = m_safety.AlarmState[kAlarmPump + k];
     if (m_settings.pump.PumpAlarmOn[k] != 1) {
         m_badLimit[k] = false;
+        flag = kFalse;
         return;
     }
     const auto limit = ruleLimit(pump, m_settings.pump.PumpAlarmLimit[k], true);
+    if (!limit) {
+        flag = kFalse;
+        return;
+    }
     // An empty text (no frame yet, display cleared) is no reading, not a stopped pump.
     const auto speed = wholeValue(m_state.StatusText[kPumpSpeedEntry + k]);
-    if (!limit || !speed || *limit < *speed) return;
-    m_safety.AlarmState[kAlarmPump + k] = kTrue;
-    m_log.write("P", pump + 1, wholeText(*speed), wholeText(*limit));
+    if (!speed) return;
+    flag = *limit >= *speed ? kTrue : kFalse;
+    if (flag) m_log.write("P", pump + 1, wholeText(*speed), wholeText(*limit));
 }
 
 void AlarmCheck::checkFlow(int flow) {
     const auto k = static_cast<std::size_t>(flow);
     const int rule = 2 + flow;
+    Int16& flag = m_safety.AlarmState[kAlarmFlow + k];
     if (m_settings.pump.FlowAlarmOn[k] != 1) {
         m_badLimit[static_cast<std::size_t>(rule)] = false;
+        flag = kFalse;
         return;
     }
     const std::string& limitText = m_settings.pump.FlowAlarmLimit[k];
     const auto limit = ruleLimit(rule, limitText, false);
+    if (!limit) {
+        flag = kFalse;
+        return;
+    }
     const std::string& shown = m_state.StatusText[kFirstFlowEntry + k];
     const auto reading = flowInUnit(shown, m_settings.pump.FlowUnit);
-    if (!limit || !reading || *limit < *reading) return;
-    m_safety.AlarmState[kAlarmFlow + k] = kTrue;
-    m_log.write("F", flow + 1, limitText, shown);
+    if (!reading) return;
+    flag = *limit >= *reading ? kTrue : kFalse;
+    if (flag) m_log.write("F", flow + 1, limitText, shown);
 }
 
 std::optional<double> AlarmCheck::ruleLimit(int rule, const std::string& text, bool wholeNumber) {

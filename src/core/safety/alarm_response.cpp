@@ -76,6 +76,7 @@ void AlarmCheck::enterAlarm() {
     // Both pumps, whichever board: a pump the board lacks is simply not driven.
     m_state.ControlBytes[ct::PumpPower] = kTopPumpByte;
     m_state.ControlBytes[ct::PumpPower + 1] = kTopPumpByte;
+    m_state.PumpHoldEnd = true;
     gAlarmLock(true);
     // Keeps the forced pump levels across the episode and a restart.
     m_host.saveSystemFile();
@@ -89,6 +90,7 @@ void AlarmCheck::clearAlarm() {
     stopSound();
     // Fans return to their levels; the pumps stay at the Level 10 they were forced to.
     setFans(false);
+    m_state.PumpHoldEnd = true; // no step from before the alarm may follow it
     gAlarmLock(false);
 }
 
