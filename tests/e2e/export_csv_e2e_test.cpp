@@ -70,5 +70,19 @@ TEST(ExportCsvE2E, MissingOrInvalidLogIsAnErrorAndWritesNothing) {
     }
 }
 
+TEST(ExportCsvE2E, NamesHoldingAmpersandsAreExported) {
+    test::TempDir dir;
+    std::string recording = test::readFile(VRX_TEST_DATA "/short_recording.log");
+    recording.replace(3, 8, "    R&&D");      // temperature 1
+    recording.replace(162, 11, "      Flow&"); // flow meter 2, just before the block's "&&"
+    const std::string log = dir.file("amp.log");
+    std::ofstream(log, std::ios::binary) << recording;
+    const CsvRun run = exportCsv(dir, {log, "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\r\n")),
+              "time,R&&D,GPU,Ch 3,Ch 4,Ch 5,Ch 6,Ch 7,Ch 8,Ch 9,Ch 10,"
+              "Fan1,Fan2,Fan3,Fan4,Fan5,Fan6,Pump1,Pump2,Flow1,Flow&");
+}
+
 } // namespace
 } // namespace vrx
