@@ -71,6 +71,7 @@ FrmLog::FrmLog(QWidget* parent, LogSettings& model, bool alwaysOnTop) : QDialog(
     m_check->setInterval(kCheckMs);
     connect(m_check, &QTimer::timeout, this, [this] {
         m_model.TimCheck_Timer();
+        showPath();
         showControls();
     });
     fill();
@@ -90,7 +91,7 @@ QLayout* FrmLog::buildFileRow() {
     m_folder->setAccessibleName(QStringLiteral("Choose log file"));
     m_folder->setToolTip(QStringLiteral("Log File Name"));
     connect(m_folder, &QToolButton::clicked, this, [this] {
-        if (m_model.mPickLogFile()) m_path->setText(QString::fromStdString(m_model.TxtPath()));
+        if (m_model.mPickLogFile()) showPath();
     });
     row->addWidget(title);
     row->addWidget(m_path, 1);
@@ -152,12 +153,13 @@ QLayout* FrmLog::buildButtons() {
     }
     connect(button(kRecord), &QPushButton::clicked, this, [this] {
         if (m_model.record()) m_check->start();
-        m_path->setText(QString::fromStdString(m_model.TxtPath()));
+        showPath();
         showControls();
     });
     connect(button(kStop), &QPushButton::clicked, this, [this] {
         m_model.stop();
         m_check->stop();
+        showPath();
         showControls();
     });
     connect(button(kClose), &QPushButton::clicked, this, &QDialog::reject);
@@ -169,7 +171,7 @@ QCheckBox* FrmLog::channelBox(LogGroup group, int index) const {
 }
 
 void FrmLog::fill() {
-    m_path->setText(QString::fromStdString(m_model.TxtPath()));
+    showPath();
     m_period->setCurrentIndex(m_model.periodIndex());
     m_continuous->setChecked(m_model.continuous());
     for (const LogGroup group : kLogGroups) {
@@ -182,6 +184,10 @@ void FrmLog::fill() {
         }
     }
     showControls();
+}
+
+void FrmLog::showPath() {
+    m_path->setText(QString::fromStdString(m_model.TxtPath()));
 }
 
 void FrmLog::showControls() {

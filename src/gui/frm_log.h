@@ -43,6 +43,7 @@ private:
     QLayout* buildButtons();
     void fill();
     void showControls();
+    void showPath();
 
     LogSettings& m_model;
     QLineEdit* m_path = nullptr;

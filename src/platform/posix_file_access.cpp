@@ -80,7 +80,18 @@ FileOutcome PosixFileAccess::read(const std::string& path, std::size_t maxBytes,
 }
 
 FileOutcome PosixFileAccess::append(const std::string& path, std::string_view bytes) {
-    return writeTo(path, O_WRONLY | O_APPEND | O_CREAT, bytes);
+    FileOutcome failure;
+    const int fd = openRegular(path, O_WRONLY | O_APPEND | O_CREAT, failure);
+    if (fd < 0) return failure;
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0;
+    FileOutcome outcome = writeAll(fd, bytes);
+    // A full disk takes part of the bytes before it refuses the rest: cut them off again, so a
+    // log keeps whole lines. The write's own failure is what the caller reports.
+    if (!outcome.ok() && sized) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd, st.st_size);
+    }
+    return finish(fd, outcome);
 }
 
 FileOutcome PosixFileAccess::write(const std::string& path, std::string_view bytes) {

@@ -1,8 +1,11 @@
 // The CSV export: a small recording byte for byte, and the command's paths, output and errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/log_fixture.h"
 #include "fakes/fake_file_access.h"
+#include "fakes/temp_dir.h"
 #include "recording/log_csv.h"
 
 namespace vrx {
@@ -70,8 +73,12 @@ TEST(LogCsv, TheCommandFailsWithoutWritingAnything) {
         const char* err;
     } cases[] = {
         {{"/logs/missing.log"}, 1, "File Not found.\n"},
-        {{"/logs/bad.log"}, 1, "This is not a valid VRX recording file.\n"},
-        {{"/logs/bad.log", "-"}, 1, "This is not a valid VRX recording file.\n"},
+        {{"/logs/bad.log"}, 1, "This is not a valid VRX recording file.\nNo data line\n"},
+        {{"/logs/bad.log", "-"}, 1, "This is not a valid VRX recording file.\nNo data line\n"},
+        {{"/logs/line3.log", "-"},
+         1,
+         "This is not a valid VRX recording file.\nData line 3: a field is not a number\n"},
+        {{"/logs", "-"}, 1, "This is not a valid VRX recording file.\nIs a directory\n"},
         {{"/logs/run.log", "/logs/run.log"}, 1, "The CSV file cannot replace the log file.\n"},
         {{"/logs/run.log", "/locked/run.csv"}, 1, "/locked/run.csv: Permission denied\n"},
         {{}, 2, "Usage: vrx --export-csv LOG [OUT]\n"},
@@ -83,6 +90,7 @@ TEST(LogCsv, TheCommandFailsWithoutWritingAnything) {
         disk.readOnlyFolders = {"/locked/"};
         disk.files["/logs/run.log"] = fixtureLog();
         disk.files["/logs/bad.log"] = fixtureLog().substr(0, kLogHeaderSize);
+        disk.files["/logs/line3.log"] = fixtureLog() + "14:30:07,3x" + std::string(19, ',') + ",0003\r\n";
         const auto before = disk.files;
         std::string out, err;
         EXPECT_EQ(exportCsvCommand(c.args, out, err), c.status) << c.err;
@@ -90,6 +98,43 @@ TEST(LogCsv, TheCommandFailsWithoutWritingAnything) {
         EXPECT_EQ(out, "");
         EXPECT_EQ(disk.files, before) << c.err;
     }
+}
+
+TEST(LogCsv, TheCommandNeverWritesOverItsLogUnderAnotherName) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::create_directory(dir.file("a"));
+    fs::create_directory_symlink(dir.file("a"), dir.file("via"));
+    const std::string log = dir.file("a/x.log");
+    const struct {
+        const char* what;
+        std::string out;
+    } cases[] = {
+        {"the same name", log},
+        {"another spelling", dir.dir() + "./a/../a/x.log"},
+        {"through a linked folder", dir.file("via/x.log")},
+        {"a link to it", dir.file("link.log")},
+        {"a hard link", dir.file("hard.log")},
+    };
+    for (const auto& c : cases) {
+        {
+            std::ofstream(log, std::ios::binary) << fixtureLog();
+        }
+        std::error_code ec;
+        fs::remove(dir.file("link.log"), ec);
+        fs::remove(dir.file("hard.log"), ec);
+        fs::create_symlink(log, dir.file("link.log"));
+        fs::create_hard_link(log, dir.file("hard.log"));
+        std::string out, err;
+        EXPECT_EQ(exportCsvCommand({log, c.out}, out, err), 1) << c.what;
+        EXPECT_EQ(err, "The CSV file cannot replace the log file.\n") << c.what;
+        EXPECT_EQ(test::readFile(log), fixtureLog()) << c.what;
+    }
+    // Another file of the same name elsewhere is no obstacle.
+    fs::create_directory(dir.file("b"));
+    std::string out, err;
+    EXPECT_EQ(exportCsvCommand({log, dir.file("b/x.log")}, out, err), 0) << err;
+    EXPECT_EQ(test::readFile(dir.file("b/x.log")), kFixtureCsv);
 }
 
 } // namespace

@@ -104,6 +104,33 @@ TEST(LogReader, AFileTheWriterWroteLoadsWithItsNamesSettingsAndValues) {
     EXPECT_EQ(bare.LogChannelOn, r.LogChannelOn);
 }
 
+TEST(LogReader, NamesHoldingAmpersandsLoadAsWritten) {
+    // "&&" inside a name, or ending a name line (then followed by CR LF like the block's own end).
+    const struct {
+        std::size_t channel;
+        const char* name;
+    } cases[] = {{19, "Flow&"}, {0, "R&&D"}, {9, "In&&"}, {15, "Out&&"}, {12, "&&"}, {18, "&&&&&&&&&&&"}};
+    for (const auto& c : cases) {
+        Settings s = logSettings();
+        if (c.channel < 10) s.temp.TempName[c.channel] = c.name;
+        else if (c.channel < 16) s.fan.FanName[c.channel - 10] = c.name;
+        else if (c.channel < 18) s.pump.PumpName[c.channel - 16] = c.name;
+        else s.pump.FlowName[c.channel - 18] = c.name;
+        const LogParse p = parseRecording(logFile(s, 60, {readings({"35"})}));
+        ASSERT_TRUE(p.recording) << c.name << ": " << p.reason;
+        EXPECT_EQ(p.recording->names[c.channel], c.name);
+        EXPECT_EQ(p.recording->names[0], c.channel == 0 ? c.name : "Ch 1") << c.name;
+        EXPECT_EQ(p.recording->names[19], c.channel == 19 ? c.name : "Flow2") << c.name;
+        EXPECT_EQ(p.recording->value(1, 1), 35) << c.name;
+    }
+    // A header whose names did not fit their widths still ends at its first "&&" CR LF.
+    std::string wide = kTwoLines;
+    wide.insert(5, "xy");
+    const LogParse p = parseRecording(wide);
+    ASSERT_TRUE(p.recording) << p.reason;
+    EXPECT_EQ(p.recording->loadedLines(), 2);
+}
+
 TEST(LogReader, WhatIsNoRecordingIsRejectedWithoutAModel) {
     const std::string validLine = lineWithField1(" 35");
     const struct {

@@ -9,6 +9,7 @@
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_file_access.h"
 #include "fakes/fake_log_host.h"
+#include "recording/log_format.h"
 #include "recording/log_settings.h"
 
 namespace vrx {
@@ -210,6 +211,48 @@ TEST(LogSettings, RecordLocksStopAndTheEndOfARecordingUnlock) {
     m.TimCheck_Timer();
     expectControls(m.controls(), idle(), "after the check");
     EXPECT_FALSE(m.checkTimer());
+}
+
+TEST(LogSettings, AfterARecordingTheBoxShowsTheFileRecordReplaces) {
+    const std::string first = "/vrx/Logs/VRX.log";
+    const std::string next = "/vrx/Logs/VRX_120826213106.log";
+    const struct {
+        const char* how;
+        bool reopened; // else the dialog stayed open and its check timer ran
+    } cases[] = {{"reopened during the recording, then Stop", true},
+                 {"left open until a failure ended the recording", false}};
+    for (const auto& c : cases) {
+        Rig r;
+        r.s.sys.RecordContinuous = 1;
+        auto m = std::make_unique<LogSettings>(r.s, *r.writer, r.dialogs);
+        ASSERT_TRUE(m->record());
+        r.tick(61); // now writing a continuation file
+        if (c.reopened) {
+            m = std::make_unique<LogSettings>(r.s, *r.writer, r.dialogs);
+        } else {
+            m->TimCheck_Timer();
+        }
+        EXPECT_EQ(m->TxtPath(), next) << c.how;
+        if (c.reopened) {
+            m->stop();
+        } else {
+            r.disk.spaceLeft = 0;
+            r.tick(1);
+            ASSERT_FALSE(r.writer->recording());
+            m->TimCheck_Timer();
+        }
+        EXPECT_EQ(m->TxtPath(), first) << c.how;
+        EXPECT_EQ(r.writer->LogFilePath(), first) << c.how;
+
+        // Yes to the question about the file shown: that file is replaced, and no other.
+        r.disk.spaceLeft.reset();
+        const std::string continuation = r.disk.files.at(next);
+        ASSERT_TRUE(m->record()) << c.how;
+        EXPECT_EQ(r.dialogs.own.size(), 1u) << c.how;
+        EXPECT_EQ(r.disk.files.at(first).size(), kLogHeaderSize) << c.how;
+        EXPECT_EQ(r.disk.files.at(next), continuation) << c.how;
+        EXPECT_EQ(m->TxtPath(), first) << c.how;
+    }
 }
 
 TEST(LogSettings, ARecordThatDoesNotStartLeavesTheDialogIdle) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace vrx {
 namespace {
@@ -68,6 +69,62 @@ TEST(ExportCsvE2E, MissingOrInvalidLogIsAnErrorAndWritesNothing) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(dir.file("out.csv"))) << c.log;
     }
+}
+
+TEST(ExportCsvE2E, ARefusedLogSaysWhyOnASecondLine) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const std::string recording = test::readFile(VRX_TEST_DATA "/short_recording.log");
+    const std::size_t line3 = recording.find("\r\n14:30:08,");
+    ASSERT_NE(line3, std::string::npos);
+    std::ofstream(dir.file("line3.log"), std::ios::binary)
+        << recording.substr(0, line3 + 11) << "3x" << recording.substr(line3 + 14); // " 35" becomes "3x"
+    fs::create_directory(dir.file("folder.log"));
+    ASSERT_EQ(::mkfifo(dir.file("fifo.log").c_str(), 0644), 0);
+    const struct {
+        const char* log;
+        const char* reason;
+    } cases[] = {
+        {"line3.log", "Data line 3: a field is not a number"},
+        {"folder.log", "Is a directory"},
+        {"fifo.log", "Not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const CsvRun run = exportCsv(dir, {dir.file(c.log), "-"});
+        EXPECT_EQ(run.status, 1) << c.log;
+        EXPECT_EQ(run.err, std::string("This is not a valid VRX recording file.\n") + c.reason + "\n") << c.log;
+        EXPECT_EQ(run.out, "") << c.log;
+    }
+}
+
+TEST(ExportCsvE2E, TheLogUnderAnotherNameIsNeverOverwritten) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::create_directory(dir.file("a"));
+    fs::create_directory_symlink(dir.file("a"), dir.file("via"));
+    const std::string log = dir.file("a/x.log");
+    fs::copy_file(VRX_TEST_DATA "/short_recording.log", log);
+    const std::string before = test::readFile(log);
+    for (const std::string& out : {dir.dir() + "./a/../a/x.log", dir.file("via/x.log")}) {
+        const CsvRun run = exportCsv(dir, {log, out});
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_EQ(run.err, "The CSV file cannot replace the log file.\n") << out;
+        EXPECT_EQ(test::readFile(log), before) << out;
+    }
+}
+
+TEST(ExportCsvE2E, NamesHoldingAmpersandsAreExported) {
+    test::TempDir dir;
+    std::string recording = test::readFile(VRX_TEST_DATA "/short_recording.log");
+    recording.replace(3, 8, "    R&&D");      // temperature 1
+    recording.replace(162, 11, "      Flow&"); // flow meter 2, just before the block's "&&"
+    const std::string log = dir.file("amp.log");
+    std::ofstream(log, std::ios::binary) << recording;
+    const CsvRun run = exportCsv(dir, {log, "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find("\r\n")),
+              "time,R&&D,GPU,Ch 3,Ch 4,Ch 5,Ch 6,Ch 7,Ch 8,Ch 9,Ch 10,"
+              "Fan1,Fan2,Fan3,Fan4,Fan5,Fan6,Pump1,Pump2,Flow1,Flow&");
 }
 
 } // namespace

@@ -168,6 +168,21 @@ TEST(FrmLog, ClosingKeepsTheRecordingAndReopeningShowsIt) {
     EXPECT_FALSE(again.checkTimer()->isActive());
 }
 
+TEST(FrmLog, TheBoxNamesTheFileBeingWrittenAndAfterStopTheFileRecordWrites) {
+    Rig r;
+    r.s.sys.RecordContinuous = 1;
+    FrmLog d(nullptr, *r.model, false);
+    d.button(kRecord)->click();
+    for (int i = 0; i < 61; ++i) {
+        r.clock.advanceMs(1000);
+        r.writer->TimerLog_Timer(); // on to a continuation file
+    }
+    QTest::qWait(1100); // one TimCheck tick
+    EXPECT_EQ(d.pathBox()->text(), "/vrx/Logs/VRX_120826213106.log");
+    d.button(kStop)->click();
+    EXPECT_EQ(d.pathBox()->text(), "/vrx/Logs/VRX.log");
+}
+
 TEST(FrmLog, ArrowKeysSkipDisabledButtons) {
     Rig r;
     FrmLog d(nullptr, *r.model, false);

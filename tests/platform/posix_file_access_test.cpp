@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,6 +116,49 @@ TEST_P(FileAccessTest, ReadOnlyFileIsNotWritable) {
     EXPECT_EQ(files().checkWritable(file).description, "Permission denied");
     EXPECT_EQ(files().append(file, "b").description, "Permission denied");
     EXPECT_EQ(test::readFile(file), "a");
+}
+
+// A small tmpfs of its own (needs root); unmounted at the end.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& at) : m_at(at) {
+        fs::create_directory(at);
+        m_mounted = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(m_at.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return m_mounted; }
+    // Takes every byte left, so that only the room in the last page of a file remains.
+    void fill() const {
+        std::ofstream filler(m_at + "/filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+
+private:
+    std::string m_at;
+    bool m_mounted = false;
+};
+
+TEST_P(FileAccessTest, AnAppendThatFailsOnAFullDiskLeavesWholeLines) {
+    SmallDisk disk(dir.file("disk"));
+    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted by this user";
+    const std::string log = dir.file("disk/VRX.log");
+    const std::string header(230, 'h'), line = std::string(103, 'l') + "\r\n";
+    ASSERT_TRUE(files().append(log, header).ok());
+    disk.fill();
+    FileOutcome outcome;
+    int lines = 0;
+    while (lines < 100 && (outcome = files().append(log, line)).ok()) ++lines;
+    EXPECT_EQ(outcome.description, "No space left on device");
+    EXPECT_GT(lines, 0); // the lines that still fitted in the file's page
+    EXPECT_EQ(fs::file_size(log), header.size() + static_cast<std::size_t>(lines) * line.size());
+    EXPECT_FALSE(files().append(log, line).ok()); // and again, still whole
+    EXPECT_EQ(fs::file_size(log), header.size() + static_cast<std::size_t>(lines) * line.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FileAccessTest,

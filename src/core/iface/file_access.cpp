@@ -50,9 +50,14 @@ public:
 
     FileOutcome append(const std::string& path, std::string_view bytes) override {
         if (FileOutcome o = checkType(path, true, true); !o.ok()) return o;
+        std::error_code ec;
+        const std::uintmax_t before = fs::exists(path, ec) ? fs::file_size(path, ec) : 0;
         errno = 0;
         std::ofstream out(path, std::ios::binary | std::ios::app);
-        return writeStream(out, bytes);
+        FileOutcome outcome = writeStream(out, bytes);
+        // A full disk takes part of the bytes before it refuses the rest: cut them off again.
+        if (!outcome.ok() && !ec) fs::resize_file(path, before, ec);
+        return outcome;
     }
 
     FileOutcome write(const std::string& path, std::string_view bytes) override {

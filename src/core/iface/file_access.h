@@ -36,6 +36,8 @@ public:
     // Up to maxBytes from the start of the regular file at path (a link is followed).
     virtual FileOutcome read(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
     // Appends bytes to the regular file at path (a link is followed), creating it when missing.
+    // An append that fails part way (a full disk) cuts the file back to its size before it, so
+    // a file of lines never ends in part of one.
     virtual FileOutcome append(const std::string& path, std::string_view bytes) = 0;
     // Creates or truncates the file at path and writes bytes. A link there is not followed but
     // refused, so a file meant to be renamed into place never writes through to another one.

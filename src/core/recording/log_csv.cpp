@@ -1,5 +1,8 @@
 #include "recording/log_csv.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "iface/file_access.h"
 #include "recording/log_reader.h"
 #include "text/format.h"
@@ -18,6 +21,14 @@ bool endsWithLog(const std::string& path) {
         if (c != ext[i]) return false;
     }
     return true;
+}
+
+// The same file under another spelling or through a link: the files themselves are compared
+// (device and inode), so a CSV never replaces the recording it was made from.
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
 } // namespace
@@ -61,14 +72,15 @@ int exportCsvCommand(const std::vector<std::string>& args, std::string& stdoutTe
     }
     const std::string& log = args[0];
     const std::string out = args.size() == 2 ? args[1] : csvPathFor(log);
-    // Writing the CSV over its own log would destroy the recording.
-    if (out == log) {
+    if (out != "-" && sameFile(out, log)) {
         stderrText += "The CSV file cannot replace the log file.\n";
         return 1;
     }
     const LogLoad load = mResetData(log);
     if (!load.ok()) {
         stderrText += load.message() + "\n";
+        // Why, on a line of its own: the message alone does not tell a folder from a bad line.
+        if (!load.failure.description.empty()) stderrText += load.failure.description + "\n";
         return 1;
     }
     const std::string csv = recordingCsv(*load.recording);

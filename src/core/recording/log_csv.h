@@ -19,8 +19,9 @@ std::string csvPathFor(const std::string& logPath);
 
 // `vrx --export-csv LOG [OUT]`, args being LOG and OUT. OUT "-" puts the CSV in stdoutText;
 // otherwise it is written to OUT (default csvPathFor(LOG)) through fileAccess(). Returns the exit
-// status: 0 on success, 1 when the log is missing or no recording or OUT cannot be written (the
-// reason in stderrText and nothing written), 2 for a wrong argument count.
+// status: 0 on success, 1 when the log is missing or no recording, OUT is the log itself (under
+// any name) or OUT cannot be written (the message and, on a line of its own, the reason in
+// stderrText, and nothing written), 2 for a wrong argument count.
 int exportCsvCommand(const std::vector<std::string>& args, std::string& stdoutText, std::string& stderrText);
 
 } // namespace vrx

@@ -18,6 +18,9 @@ inline constexpr std::size_t kLogTempNameWidth = 8;
 inline constexpr std::size_t kLogFanNameWidth = 7;
 inline constexpr std::size_t kLogPumpFlowNameWidth = 11;
 inline constexpr const char* kLogNameBlockEnd = "&&";
+// Where "&&" stands (0-based) when every name fits its width.
+inline constexpr std::size_t kLogNameBlockEndAt =
+    3 + 10 * kLogTempNameWidth + 2 + 6 * kLogFanNameWidth + 2 + 4 * kLogPumpFlowNameWidth;
 // The settings line without its CR LF.
 inline constexpr std::size_t kLogSettingsLineSize = 51;
 // The most data lines a file holds (an hour), and the longest data line with its CR LF: time and

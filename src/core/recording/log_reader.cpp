@@ -113,12 +113,20 @@ bool startsWithStx(std::string_view s) {
     return up(s[0]) == 'S' && up(s[1]) == 'T' && up(s[2]) == 'X';
 }
 
+// Where the name block ends: at its fixed place when the names fit their widths, as the writer's
+// always do; names may hold "&&" themselves, so searching comes only after that.
+std::size_t nameBlockEnd(std::string_view s) {
+    const std::string closing = std::string(kLogNameBlockEnd) + std::string(kCrLf);
+    if (s.substr(kLogNameBlockEndAt, closing.size()) == closing) return kLogNameBlockEndAt;
+    const std::size_t end = s.find(closing, 3);
+    if (end == std::string_view::npos) throw ParseError{"The name block has no end"};
+    return end;
+}
+
 // Takes the names from the block before "&&" and returns the bytes after its line end.
 std::string_view readNames(std::string_view s, Recording& r) {
-    const std::size_t end = s.find(kLogNameBlockEnd, 3);
-    if (end == std::string_view::npos) throw ParseError{"The name block has no end"};
+    const std::size_t end = nameBlockEnd(s);
     const std::size_t after = end + 2;
-    if (s.substr(after, 2) != kCrLf) throw ParseError{"No line end after the name block"};
     const std::string_view block = s.substr(3, end - 3);
     std::size_t at = 0;
     for (std::size_t i = 0; i < 10; ++i, at += kLogTempNameWidth)

@@ -114,12 +114,17 @@ bool LogSettings::record() {
 
 void LogSettings::stop() {
     m_writer.stop();
+    // The box named the file being written, perhaps a continuation file; Record writes another.
+    m_path = m_writer.LogFilePath();
     mLockControls(true);
     m_checkTimer = false;
 }
 
 void LogSettings::TimCheck_Timer() {
-    if (!m_checkTimer || m_writer.recording()) return;
+    if (!m_checkTimer) return;
+    // The file being written while the recording runs, the one Record will write once it ended.
+    m_path = m_writer.LogFilePath();
+    if (m_writer.recording()) return;
     mLockControls(true);
     m_checkTimer = false;
 }

@@ -55,10 +55,11 @@ public:
     bool mPickLogFile();
     // The Record button; true when the recording runs.
     bool record();
-    // The Stop button.
+    // The Stop button; TxtPath then shows the file the next Record writes.
     void stop();
 
-    // TimCheck: the app runs a 1000 ms timer while checkTimer() is true and calls this on it.
+    // TimCheck: the app runs a 1000 ms timer while checkTimer() is true and calls this on it. It
+    // keeps TxtPath on the file being written and, when the recording ended, on the next one.
     bool checkTimer() const { return m_checkTimer; }
     void TimCheck_Timer();
 
