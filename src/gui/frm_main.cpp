@@ -485,10 +485,15 @@ void FrmMain::paintEvent(QPaintEvent*) {
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // Any button drags the window by its body (the graph keeps its right-button menu: it takes
+    // that press itself).
+    if (event->button() == Qt::NoButton) return QWidget::mousePressEvent(event);
     // The desktop moves the window where it offers that (it must under Wayland, where a program
-    // cannot place its own window); elsewhere the window follows the mouse itself.
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+    // cannot place its own window); elsewhere the window follows the mouse itself. Under X11 the
+    // desktop is asked to move as for the left button, so other buttons drag the program's way.
+    const bool systemMove = event->button() == Qt::LeftButton ||
+                            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (systemMove && windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }
