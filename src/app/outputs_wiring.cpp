@@ -30,6 +30,8 @@ OutputsWiring::OutputsWiring(MainProgram& program, BalloonTip& balloons, gui::Fr
     window.onCommandButtonClicked = [this](int index) { m_keys.xCtl_Button2_Click(index); };
     window.onCommandButtonKey = [this](int index, Key key) { return m_keys.xCtl_Button2_KeyDown(index, key); };
     window.onNameBoxKey = [this](int box, Key key) { return m_keys.txtTname_KeyDown(box, key); };
+    window.onNameBoxEntered = [this](int box, const std::string& text) { m_program.txtTname_GotFocus(box, text); };
+    window.onNameBoxEscape = [this](int box) { m_program.txtTname_Escape(box); };
     window.onNameBoxLeft = [this](int box, const std::string& text) { m_program.txtTname_LostFocus(box, text); };
     m_keys.hideWindow = [this] { m_window.hideWindow(); };
     m_keys.confirmExit = [this] { m_program.ConfirmExit(); };

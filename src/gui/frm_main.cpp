@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,6 +29,23 @@ const char* kNameStyle =
     "QLineEdit { background: transparent; border: none; color: #dfe7ef; padding: 0; }"
     "QLineEdit:focus { background: #2b3643; border: 1px solid #4d7fae; border-radius: 3px; }";
 const char* kValueStyle = "QLabel { color: #f2f6fa; background: transparent; }";
+
+// A name box reached with Tab (or Enter and Up, which move the focus the same way) has its cursor
+// at the end of the name and nothing selected, so a key typed next adds to the name instead of
+// replacing it.
+class NameBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            deselect();
+            end(false);
+        }
+    }
+};
 
 } // namespace
 
@@ -72,13 +90,13 @@ ReadingLabel* FrmMain::makeReading(int box, ReadingKind kind) {
 
 void FrmMain::buildControls() {
     for (int i = 0; i < kNameBoxes; ++i) {
-        auto* box = new QLineEdit(this);
+        auto* box = new NameBox(this);
         box->setObjectName(QString("txtTname_%1").arg(i));
         box->setAccessibleName(QString::fromStdString(nameBoxPurpose(i)));
         box->setStyleSheet(kNameStyle);
         // A longer name would not fit the recording's fixed columns.
         box->setMaxLength(nameBoxLimit(i));
-        box->installEventFilter(this); // Enter, Up, Down and leaving the box go to the core
+        box->installEventFilter(this); // entering, Enter, Up, Down, Esc and leaving go to the core
         m_txtTname[static_cast<std::size_t>(i)] = box;
     }
     m_underlay = new ArtUnderlay(m_art, *this);
@@ -467,10 +485,15 @@ void FrmMain::paintEvent(QPaintEvent*) {
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    // Any button drags the window by its body (the graph keeps its right-button menu: it takes
+    // that press itself).
+    if (event->button() == Qt::NoButton) return QWidget::mousePressEvent(event);
     // The desktop moves the window where it offers that (it must under Wayland, where a program
-    // cannot place its own window); elsewhere the window follows the mouse itself.
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+    // cannot place its own window); elsewhere the window follows the mouse itself. Under X11 the
+    // desktop is asked to move as for the left button, so other buttons drag the program's way.
+    const bool systemMove = event->button() == Qt::LeftButton ||
+                            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (systemMove && windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
     m_dragging = true;
     m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }

@@ -42,9 +42,11 @@ public:
     std::function<void(OutputKind, int unit, int item)> onOutputItemChosen;
     std::function<bool(const KeyPress&)> onKeyDown; // true: the key was a command, swallow it
     std::function<void(int)> onCommandButtonClicked;
-    std::function<bool(int index, Key)> onCommandButtonKey;              // arrows on a command button
-    std::function<bool(int box, Key)> onNameBoxKey;                      // Enter, Up, Down in a name box
-    std::function<void(int box, const std::string& text)> onNameBoxLeft; // a name box lost the focus
+    std::function<bool(int index, Key)> onCommandButtonKey;                 // arrows on a command button
+    std::function<bool(int box, Key)> onNameBoxKey;                         // Enter, Up, Down in a name box
+    std::function<void(int box, const std::string& text)> onNameBoxEntered; // a name box took the focus
+    std::function<void(int box)> onNameBoxEscape;                           // Esc in a name box
+    std::function<void(int box, const std::string& text)> onNameBoxLeft;    // a name box lost the focus
     // Off while an alarm owns the outputs: both menu buttons and their menus.
     void setOutputMenusEnabled(bool enabled);
 

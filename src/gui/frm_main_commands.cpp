@@ -90,7 +90,14 @@ int FrmMain::nameBoxIndex(const QObject* watched) const {
 }
 
 bool FrmMain::nameBoxEvent(int box, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && onNameBoxEntered)
+        onNameBoxEntered(box, nameBox(box)->text().toStdString());
     if (event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (onNameBoxEscape) onNameBoxEscape(box);
+            nameBox(box)->end(false);
+            return true;
+        }
         const Key key = toKeyPress(*static_cast<QKeyEvent*>(event)).key;
         // Enter is swallowed here, so it neither beeps nor reaches the window.
         if (key != Key::Enter && key != Key::Up && key != Key::Down) return false;

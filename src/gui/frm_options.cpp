@@ -180,6 +180,10 @@ QGroupBox* FrmOptions::buildPort() {
     auto* h = new QHBoxLayout(box);
     m_portBox = new QComboBox(box);
     m_portBox->setEditable(true);
+    // A typed number stays just that number: no completion to a listed entry's label (which is
+    // not a number), and Enter adds no entry to the list.
+    m_portBox->setCompleter(nullptr);
+    m_portBox->setInsertPolicy(QComboBox::NoInsert);
     m_portBox->setAccessibleName(QStringLiteral("Port number"));
     m_portBox->lineEdit()->setAccessibleName(QStringLiteral("Port number"));
     m_portBox->view()->setAccessibleName(QStringLiteral("Ports found"));

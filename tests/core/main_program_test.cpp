@@ -403,6 +403,33 @@ TEST_F(MainProgramTest, LeavingANameBoxStoresTheNameByItsRulesAndSaves) {
     EXPECT_FALSE(std::filesystem::exists(paths.SysFilePath));
 }
 
+// Esc puts back the name the box took the keyboard with; leaving it then stores and saves nothing.
+TEST_F(MainProgramTest, EscInANameBoxPutsItsNameBackAndNothingIsSaved) {
+    writeSettings([](Settings& s) { s.temp.TempName[2] = "CPU in"; });
+    auto p = start();
+    p->txtTname_GotFocus(2, "CPU in");
+    view.nameBoxes[2] = "F"; // typed over the name
+    p->txtTname_Escape(3);   // not the box being edited
+    EXPECT_EQ(view.nameBoxes[2], "F");
+    p->txtTname_Escape(2);
+    EXPECT_EQ(view.nameBoxes[2], "CPU in");
+    std::filesystem::remove(paths.SysFilePath);
+    p->txtTname_LostFocus(2, "CPU in");
+    EXPECT_FALSE(std::filesystem::exists(paths.SysFilePath));
+    EXPECT_EQ(p->settings().temp.TempName[2], "CPU in");
+
+    // A name changed while the box had the keyboard is stored and saved on leaving, as is one
+    // left by a box whose taking the keyboard was not seen.
+    for (const auto& [box, typed] : {std::pair{2, "GPU"}, std::pair{4, "Loop"}}) {
+        if (box == 2) p->txtTname_GotFocus(box, "CPU in");
+        p->txtTname_LostFocus(box, typed);
+        EXPECT_EQ(nameField(storedSettings(), box), typed);
+    }
+    view.nameBoxes[2] = "GPU";
+    p->txtTname_Escape(2); // no box is being edited now
+    EXPECT_EQ(view.nameBoxes[2], "GPU");
+}
+
 TEST_F(MainProgramTest, FanBarStyleSwitchesBackAndForthAndSavesEachTime) {
     auto p = start();
     const struct {

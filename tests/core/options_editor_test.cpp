@@ -53,6 +53,8 @@ TEST(OptionsEditor, OpensWithThePortAndLinkStateTheProgramIsIn) {
         {3, 0, 0, "3", false, "ON", "Stop"},         {3, 9, 0, "9", true, "ON", "Stop"},
         {0, 0, 5, "", false, "Scanning...", "Stop"}, {0, 0, 29, "", false, "Scanning...", "Stop"},
         {0, 7, 30, "7", true, "OFF", "Scan"},        {0, 0, 60, "", false, "OFF", "Scan"},
+        // A damaged file's port that no port can have shows as empty.
+        {300, 0, 0, "", false, "ON", "Stop"},        {0, 999, 60, "", true, "OFF", "Scan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + std::string("/") + c.state);
@@ -193,6 +195,24 @@ TEST(OptionsEditor, ARefusedFieldIsNamedAndNothingIsStored) {
          " Setting",
          "Port",
          false},
+        {"port words while not fixed",
+         [](OptionValues& v) {
+             v.fixedPort = false;
+             v.portText = "abc";
+         },
+         {OptionField::Port, 0},
+         " Setting",
+         "Port",
+         false},
+        {"port 300 while not fixed",
+         [](OptionValues& v) {
+             v.fixedPort = false;
+             v.portText = "300";
+         },
+         {OptionField::Port, 0},
+         " Setting",
+         "Port",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,10 +282,16 @@ TEST(OptionsEditor, AcceptsTheEdgesOfEveryRange) {
              v.portText = "";
          },
          0, 0},
-        {"not fixed: text unused",
+        {"not fixed: a port typed is checked, not stored",
          [](OptionValues& v) {
              v.fixedPort = false;
-             v.portText = "COM3";
+             v.portText = " 9 ";
+         },
+         0, 0},
+        {"not fixed and empty",
+         [](OptionValues& v) {
+             v.fixedPort = false;
+             v.portText = "";
          },
          0, 0},
     };
@@ -281,6 +307,31 @@ TEST(OptionsEditor, AcceptsTheEdgesOfEveryRange) {
         EXPECT_EQ(r.settings.sys.FixedComPort, c.fixed);
         EXPECT_EQ(r.settings.temp.TempOffset[0], c.offset0);
     }
+}
+
+// A small controller's dialog has no rows for channels 6..10: their offsets are brought into
+// range when it opens and never hold up Save, while a row it shows is still checked.
+TEST(OptionsEditor, HiddenChannelsOffsetsAreBroughtIntoRangeAndNotChecked) {
+    Rig r;
+    r.settings.sys.BoardType = 1;
+    r.settings.temp.TempOffset = {0, 0, 40, 0, 0, 0, 0, 150, 0, -3000};
+    r.open();
+    EXPECT_EQ(r.editor.values().offsetText[7], "100");
+    EXPECT_EQ(r.editor.values().offsetText[9], "-100");
+    EXPECT_EQ(r.editor.values().offsetText[2], "40");
+    EXPECT_EQ(r.save(), std::nullopt);
+    EXPECT_TRUE(r.dialogs.standard.empty());
+    EXPECT_EQ(r.settings.temp.TempOffset, (std::array<Int16, 10>{0, 0, 40, 0, 0, 0, 0, 100, 0, -100}));
+
+    Rig shown;
+    shown.settings.sys.BoardType = 1;
+    shown.settings.temp.TempOffset[4] = 150;
+    shown.settings.temp.TempOffset[8] = 150;
+    shown.open();
+    EXPECT_EQ(shown.editor.values().offsetText[4], "150"); // shown as stored, for the user to mend
+    EXPECT_EQ(shown.save(), (RefusedField{OptionField::Offset, 4}));
+    ASSERT_EQ(shown.dialogs.standard.size(), 1u);
+    EXPECT_NE(shown.dialogs.standard[0].text.find("Temperature offset of Ch 5"), std::string::npos);
 }
 
 TEST(OptionsEditor, SaveAppliesEachKindOfChange) {

@@ -154,18 +154,34 @@ TEST(LevelCommands, AnAlarmHoldsOutputsUpAndSaysWhy) {
     EXPECT_EQ(safety.alarmReason(2), "Flowmeter alarm state.");
     safety.AlarmState[3] = -1;
 
+    // One balloon per key (a second one would be dropped while the first shows): the level
+    // chosen, and what the alarm holds the outputs at.
+    r.host.balloons.clear();
     r.levels.mAllFansLevel(kLevelFirst); // F1 would lower every fan
     EXPECT_EQ(r.fanBytes(), (std::vector<int>{100, 100, 100, 100, 100, 100}));
-    EXPECT_EQ(r.host.balloons.back(), "w:Temperature alarm state.");
     EXPECT_EQ(r.s.fan.FanLevel[0], kLevelFirst) << "the choice is kept for when the alarm clears";
 
-    r.levels.mAllPumpsLevel(kLevelFirst); // refused outright
+    r.levels.mAllPumpsLevel(kLevelFirst); // refused outright: the alarm leaves the pumps at Level 10
     EXPECT_EQ(r.s.pump.PumpLevel[0], kLevelLast);
     EXPECT_EQ(r.pumpByte(1), 31);
 
-    const std::size_t balloons = r.host.balloons.size();
     r.levels.mAllFansLevel(kLevelLast); // raising is never held back
-    EXPECT_EQ(r.host.balloons.size(), balloons + 1) << "only the level balloon";
+    r.s.sys.FanLevelTable(0, 10) = 90;
+    r.levels.mAllFansLevel(kLevelLast); // a Level 10 below full power is
+    r.levels.mAllAuto("FAN");            // auto mode waits for the alarm's end
+    r.levels.mAllAuto("PUMP");
+    EXPECT_EQ(r.host.balloons, (std::vector<std::string>{
+                                   "i:All Fans Level 1 (10%)\nFans stay at 100 % until the alarm is over.",
+                                   "w:All Pumps Level 1 (7.65)\nPumps stay at Level 10; choose again when the "
+                                   "alarm is over.",
+                                   "i:All Fans Level 10 (100%)",
+                                   "i:All Fans Level 10 (90%)\nFans stay at 100 % until the alarm is over.",
+                                   "i:Fan Auto Mode\nFans stay at 100 % until the alarm is over.",
+                                   "i:Pump Auto Mode\nPumps stay at Level 10 until the alarm is over.",
+                               }));
+    EXPECT_EQ(r.fanBytes(), (std::vector<int>{100, 100, 100, 100, 100, 100}));
+    r.levels.mFanSelect(0, 5);
+    EXPECT_EQ(r.host.balloons.back(), "w:Temperature alarm state.") << "a menu choice held back says why";
 
     safety.AlarmState.fill(0);
     r.levels.mFanSelect(2, 3);

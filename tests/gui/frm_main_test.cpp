@@ -1,6 +1,7 @@
 #include "frm_main.h"
 
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vrx::gui {
@@ -80,6 +81,38 @@ TEST(FrmMain, NameBoxesAndLabelsShowWhatTheyAreGiven) {
     EXPECT_EQ(w.nameBox(12)->text(), "Flow meter ");
     EXPECT_EQ(w.versionLabel()->text(), "VRX v.2.1.30 f14.");
     EXPECT_EQ(w.linkStatusLabel()->text(), "COM 3");
+}
+
+// The window's body drags the window with any mouse button; a right press on the graph still
+// opens the graph menu and moves nothing.
+TEST(FrmMain, AnyButtonDragsTheWindowByItsBody) {
+    FrmMain w;
+    w.applyLayout(computeFormLayout(2, 15));
+    w.move(100, 100);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QPoint body;
+    for (int y = w.height() / 2; y < w.height() && body.isNull(); y += 3)
+        for (int x = w.width() / 4; x < w.width() && body.isNull(); x += 3)
+            if (w.childAt(x, y) == nullptr) body = QPoint(x, y);
+    ASSERT_FALSE(body.isNull());
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        const QPoint from = w.pos();
+        QTest::mousePress(&w, button, {}, body);
+        QTest::mouseMove(&w, body + QPoint(30, 20));
+        QTest::mouseRelease(&w, button, {}, body + QPoint(30, 20));
+        EXPECT_EQ(w.pos(), from + QPoint(30, 20));
+    }
+
+    const QPoint from = w.pos();
+    const QPoint onGraph = w.graph()->rect().center();
+    QTest::mousePress(w.graph(), Qt::RightButton, {}, onGraph);
+    EXPECT_TRUE(w.graphMenu()->isVisible());
+    w.graphMenu()->hide();
+    QTest::mouseMove(w.graph(), onGraph + QPoint(30, 20));
+    QTest::mouseRelease(w.graph(), Qt::RightButton, {}, onGraph + QPoint(30, 20));
+    EXPECT_EQ(w.pos(), from);
 }
 
 } // namespace

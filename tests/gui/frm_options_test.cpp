@@ -184,6 +184,30 @@ TEST(FrmOptions, ARefusedFieldKeepsTheDialogOpenWithTheFocusOnIt) {
     EXPECT_EQ(editor.values().portText, "");
 }
 
+// A port typed over a listed one is taken as typed: "3" is not completed to the entry "3  (...)",
+// and Enter does not put it in the list.
+TEST(FrmOptions, APortTypedIsTakenAsTyped) {
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "typed, then Enter" : "typed");
+        OptionsEditor editor = loaded();
+        test::FakeDialogs dialogs;
+        FrmOptions d(nullptr, editor, dialogs, false, [](const OptionsEditor&) { return true; });
+        const int result = run(d, [enter](FrmOptions& d) {
+            QApplication::setActiveWindow(&d);
+            d.fixedBox()->setChecked(true);
+            retype(d.portBox()->lineEdit(), "3");
+            if (enter) QTest::keyClick(d.portBox()->lineEdit(), Qt::Key_Return);
+            EXPECT_EQ(d.portBox()->currentText(), "3");
+            EXPECT_EQ(d.portBox()->count(), 2);
+            d.button(0)->click();
+            if (d.isVisible()) d.reject(); // refused: end the dialog, the checks below tell
+        });
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_TRUE(dialogs.standard.empty());
+        EXPECT_EQ(editor.values().portText, "3");
+    }
+}
+
 TEST(FrmOptions, OffsetBoxKeysAndLeaving) {
     OptionsEditor editor = loaded();
     test::FakeDialogs dialogs;

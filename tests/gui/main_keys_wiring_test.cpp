@@ -2,6 +2,7 @@
 // in the main window, down to the settings and the saved file.
 #include <QTest>
 #include <cctype>
+#include <filesystem>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,35 @@ TEST_F(MainKeysWiring, TypedNamesAreStoredAndSavedWhenEnterMovesOn) {
     window.focusNameBox(0);
     QTest::keyClick(handle(), Qt::Key_Down);
     EXPECT_EQ(window.focusWidget(), window.nameBox(1));
+    EXPECT_TRUE(dialogs.standard.empty());
+}
+
+// Tab into a name box puts the cursor after the name, so a key typed next adds to it; Esc puts
+// the name back, and leaving the box then stores and saves nothing.
+TEST_F(MainKeysWiring, TabKeepsANameWholeAndEscPutsItBack) {
+    window.focusNameBox(0);
+    QTest::keyClick(handle(), Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), window.nameBox(1));
+    const std::string name = program.settings().temp.TempName[1];
+    ASSERT_FALSE(name.empty());
+    type("F"); // Shift+F: a letter in a name box, not the graph key
+    EXPECT_EQ(window.nameBox(1)->text().toStdString(), name + "F");
+    QTest::keyClick(handle(), Qt::Key_Escape);
+    EXPECT_EQ(window.nameBox(1)->text().toStdString(), name);
+    EXPECT_EQ(window.focusWidget(), window.nameBox(1));
+
+    std::filesystem::remove(program.paths().SysFilePath);
+    QTest::keyClick(handle(), Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), window.nameBox(2));
+    EXPECT_FALSE(std::filesystem::exists(program.paths().SysFilePath)) << "nothing to save";
+    EXPECT_EQ(program.settings().temp.TempName[1], name);
+
+    // Enter moves on the same way; what is typed then is kept.
+    QTest::keyClick(handle(), Qt::Key_Return);
+    type("X");
+    QTest::keyClick(handle(), Qt::Key_Up);
+    EXPECT_EQ(stored().temp.TempName[3], program.settings().temp.TempName[3]);
+    EXPECT_EQ(program.settings().temp.TempName[3].back(), 'X');
     EXPECT_TRUE(dialogs.standard.empty());
 }
 

@@ -132,8 +132,20 @@ void MainProgram::fillNameBoxes(int layoutType) {
     }
 }
 
+void MainProgram::txtTname_GotFocus(int box, const std::string& shown) {
+    m_editedBox = box;
+    m_nameOnEntry = shown;
+}
+
+void MainProgram::txtTname_Escape(int box) {
+    if (box == m_editedBox) m_services.view.setNameBox(box, m_nameOnEntry);
+}
+
 void MainProgram::txtTname_LostFocus(int box, const std::string& typed) {
     if (m_ended) return; // the window closing at exit; the settings are saved already
+    const bool unchanged = box == m_editedBox && typed == m_nameOnEntry;
+    if (box == m_editedBox) m_editedBox = -1;
+    if (unchanged) return; // nothing typed, or undone with Esc: nothing to store or save
     try {
         const std::string name = storedName(box, typed);
         nameField(m_settings, box) = name;

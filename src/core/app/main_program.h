@@ -55,7 +55,12 @@ public:
     void mStartWork();
     // Name boxes and emptied value labels of the rows a controller type shows.
     void fillNameBoxes(int layoutType);
-    // A name box lost the focus: its text is stored by the box's rules and the file saved.
+    // A name box took the keyboard showing `shown`: the name Esc puts back.
+    void txtTname_GotFocus(int box, const std::string& shown);
+    // Esc in the box being edited: it shows its name from when it took the keyboard again.
+    void txtTname_Escape(int box);
+    // A name box lost the focus: its text is stored by the box's rules and the file saved, unless
+    // it is still the name the box took the keyboard with.
     void txtTname_LostFocus(int box, const std::string& typed);
     // Shift+V: the fan bars switch between their two looks; saves.
     void switchFanBarStyle();
@@ -111,6 +116,9 @@ private:
     AlarmCheck* m_alarm = nullptr;
     const SafetyState* m_safety = nullptr;
     bool m_ended = false;
+    // The name box being edited (-1: none known) and the name it took the keyboard with.
+    int m_editedBox = -1;
+    std::string m_nameOnEntry;
 };
 
 } // namespace vrx

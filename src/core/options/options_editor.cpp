@@ -1,5 +1,6 @@
 #include "options/options_editor.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "diag/messages.h"
@@ -88,8 +89,10 @@ void OptionsEditor::mOpenCFG(const Settings& s, const LinkState& link, std::vect
     v.debugLog = sys.DebugLog == kTrue;
     v.trayIndex = sys.StartHidden == kTrue ? 1 : 0;
     v.fixedPort = sys.FixedComPort != 0;
+    // A port number no port can have (a damaged file) shows as empty, so it cannot hold up Save.
     const int shown = v.fixedPort ? sys.FixedComPort : sys.ComPort;
-    v.portText = shown == 0 ? std::string() : std::to_string(shown);
+    const bool isPort = shown >= PortMap::kFirstPort && shown <= PortMap::kLastPort;
+    v.portText = isPort ? std::to_string(shown) : std::string();
     if (sys.ComPort >= 1) {
         m_portState = "ON";
         m_scanCaption = "Stop";
@@ -120,8 +123,13 @@ void OptionsEditor::mOpenCFG(const Settings& s, const LinkState& link, std::vect
     v.fanGraph = drawn(s.fan.FanGraphOn);
     v.pumpGraph = drawn(s.pump.PumpGraphOn);
     v.flowGraph = drawn(s.pump.FlowGraphOn);
-    for (std::size_t i = 0; i < v.offsetText.size(); ++i)
-        v.offsetText[i] = std::to_string(s.temp.TempOffset[i]);
+    // A channel this controller does not have shows no row to correct its offset in: it is
+    // brought into range here instead, so it cannot hold up Save.
+    for (std::size_t i = 0; i < v.offsetText.size(); ++i) {
+        const int offset = s.temp.TempOffset[i];
+        const bool shownRow = static_cast<int>(i) < tempRows();
+        v.offsetText[i] = std::to_string(shownRow ? offset : std::clamp(offset, -kOffsetLimit, kOffsetLimit));
+    }
 }
 
 const std::string& OptionsEditor::channelName(int channel) const {
@@ -185,11 +193,6 @@ bool OptionsEditor::pickColor(Swatch swatch, int index, Dialogs& dialogs) {
     return true;
 }
 
-std::optional<int> OptionsEditor::fixedPortValue() const {
-    if (!m_values.fixedPort) return 0;
-    return portTextValue(m_values.portText);
-}
-
 bool OptionsEditor::isButtonScan_Click(Settings& s, OptionsHost& host, Dialogs& dialogs) const {
     if (m_scanCaption != "Scan") {
         host.stopLink();
@@ -206,9 +209,10 @@ bool OptionsEditor::isButtonScan_Click(Settings& s, OptionsHost& host, Dialogs& 
 }
 
 std::optional<RefusedField> OptionsEditor::checkFields(Dialogs& dialogs) const {
-    for (int i = 0; i < static_cast<int>(m_values.offsetText.size()); ++i)
+    for (int i = 0; i < tempRows(); ++i)
         if (!TxtOffset_LostFocus(i, dialogs)) return RefusedField{OptionField::Offset, i};
-    if (!fixedPortValue()) {
+    // A port typed while "Fixed" is off is checked too: a wrong one is refused, not dropped.
+    if (!portTextValue(m_values.portText)) {
         warnPort(dialogs);
         return RefusedField{OptionField::Port, 0};
     }
@@ -222,7 +226,7 @@ std::optional<RefusedField> OptionsEditor::save(Settings& s, ControllerState& st
     SysMain& sys = s.sys;
 
     const Int16 oldFixed = sys.FixedComPort;
-    sys.FixedComPort = static_cast<Int16>(*fixedPortValue());
+    sys.FixedComPort = v.fixedPort ? static_cast<Int16>(*portTextValue(v.portText)) : Int16{0};
     sys.ShareMemory = flag(v.shareMemory);
     sys.DebugLog = flag(v.debugLog);
     sys.StartHidden = v.trayIndex == 0 ? kFalse : kTrue;
@@ -232,9 +236,10 @@ std::optional<RefusedField> OptionsEditor::save(Settings& s, ControllerState& st
     sys.GraphBackColor = v.graphColor[kGraphBack];
     sys.GraphTextColor = v.graphColor[kGraphText];
     sys.GraphGridColor = v.graphColor[kGraphGrid];
+    // The rows shown were checked above; the hidden ones are in range since the dialog opened.
     for (std::size_t k = 0; k < v.offsetText.size(); ++k)
-        s.temp.TempOffset[k] =
-            static_cast<Int16>(*wholeNumberIn(v.offsetText[k], -kOffsetLimit, kOffsetLimit));
+        if (const auto offset = wholeNumberIn(v.offsetText[k], -kOffsetLimit, kOffsetLimit))
+            s.temp.TempOffset[k] = static_cast<Int16>(*offset);
     s.temp.TempUnit = static_cast<Int16>(v.tempUnit);
     // A damaged unit code reads as LPM, as the dialog showed it: the limits are not converted.
     const int oldFlowUnit = choice(s.pump.FlowUnit, kFlowUnitLpm, kFlowUnitGpm, kFlowUnitLpm);

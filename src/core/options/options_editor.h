@@ -73,7 +73,8 @@ public:
     static constexpr const char* kCaption = " Setting";
 
     // Fills the fields from the settings and the link (mOpenCFG). Out-of-range codes of a damaged
-    // file show as the default choice.
+    // file show as the default choice, a port no port can have as empty, and the offsets of
+    // channels the controller does not have are brought into range.
     void mOpenCFG(const Settings& s, const LinkState& link, std::vector<PortEntry> ports);
 
     OptionValues& values() { return m_values; }
@@ -108,8 +109,9 @@ public:
     // checked) and starts scanning; "Stop" ends the link. False when the port box is refused.
     bool isButtonScan_Click(Settings& s, OptionsHost& host, Dialogs& dialogs) const;
 
-    // Every field Save stores, checked in the dialog's order; the first refused one is warned
-    // about, with its name, and returned.
+    // Every field Save stores, checked in the dialog's order (the offsets of the rows shown, then
+    // the port box, "Fixed" or not); the first refused one is warned about, with its name, and
+    // returned.
     std::optional<RefusedField> checkFields(Dialogs& dialogs) const;
 
     // Checks every field, then stores them all, updates the control bytes and the graph's group,
@@ -119,7 +121,6 @@ public:
                                      Dialogs& dialogs) const;
 
 private:
-    std::optional<int> fixedPortValue() const;
     void warnOffset(int channel, bool numeric, Dialogs& dialogs) const;
     void warnPort(Dialogs& dialogs) const;
 

@@ -13,7 +13,24 @@ int outputCount(OutputKind kind) {
 bool isChoosable(OutputKind kind, int item) {
     return isFixedLevel(item) || (kind == OutputKind::Fan && item == kLevelDisable);
 }
+// What an alarm holds the outputs at, as a second line of a command's balloon.
+std::string heldLine(OutputKind kind) {
+    return kind == OutputKind::Fan ? "Fans stay at 100 % until the alarm is over."
+                                   : "Pumps stay at Level 10 until the alarm is over.";
+}
 } // namespace
+
+bool OutputLevels::alarmUp() const {
+    return alarmReason && !alarmReason().empty();
+}
+
+std::string OutputLevels::levelBalloon(OutputKind kind, int item) const {
+    const int n = item - 2;
+    const int value = levelTable(m_settings, kind, 0, n);
+    return kind == OutputKind::Fan
+               ? "All Fans Level " + std::to_string(n) + " (" + std::to_string(value) + "%)"
+               : "All Pumps Level " + std::to_string(n) + " (" + VoltText(value) + ")";
+}
 
 void OutputLevels::save() {
     m_host.saveSystemFile();
@@ -75,13 +92,13 @@ void OutputLevels::setGroupLevel(OutputKind kind, int item, const std::string& p
 void OutputLevels::allLevel(OutputKind kind, int item, const std::string& procedure) {
     try {
         if (item != kLevelFirst && item != kLevelLast) return;
-        const int n = item - 2;
-        const int value = levelTable(m_settings, kind, 0, n);
-        const std::string text = kind == OutputKind::Fan
-                                     ? "All Fans Level " + std::to_string(n) + " (" + std::to_string(value) + "%)"
-                                     : "All Pumps Level " + std::to_string(n) + " (" + VoltText(value) + ")";
-        m_host.showBalloon(text, BalloonIcon::Information);
+        std::string text = levelBalloon(kind, item);
+        m_bytes.takeRefusal();
         setGroupLevel(kind, item, procedure);
+        // A level below what an alarm holds is kept for the alarm's end; the one balloon (a second
+        // one would be dropped while it shows) tells that the outputs stay up till then.
+        if (m_bytes.takeRefusal()) text += "\n" + heldLine(kind);
+        m_host.showBalloon(text, BalloonIcon::Information);
         save();
     } catch (const std::exception& e) {
         m_host.logError(procedure, e.what());
@@ -93,11 +110,13 @@ void OutputLevels::mAllFansLevel(int item) {
 }
 
 void OutputLevels::mAllPumpsLevel(int item) {
-    if (item == kLevelFirst && alarmReason) {
-        if (const std::string refusal = alarmReason(); !refusal.empty()) {
-            m_host.showBalloon(refusal, BalloonIcon::Warning);
-            return;
-        }
+    // The alarm leaves the pumps at Level 10 (it stores that level), so a lower choice during it is
+    // not kept: the user chooses again afterwards.
+    if (item == kLevelFirst && alarmUp()) {
+        m_host.showBalloon(levelBalloon(OutputKind::Pump, item) +
+                               "\nPumps stay at Level 10; choose again when the alarm is over.",
+                           BalloonIcon::Warning);
+        return;
     }
     allLevel(OutputKind::Pump, item, "FrmMain.mAllPumpsLevel");
     // The pumps need time to settle on the new step before the controller hears anything else;
@@ -111,8 +130,11 @@ void OutputLevels::mAllAuto(const std::string& kindText) {
         groupFlag(m_settings, kind) = 1;
         for (int e = 0; e < entryCount(kind); ++e)
             levelSetting(m_settings, kind, e) = kLevelAuto;
-        // No output byte changes here: the next auto evaluation sets them from the group curve.
-        m_host.showBalloon(kind == OutputKind::Fan ? "Fan Auto Mode" : "Pump Auto Mode", BalloonIcon::Information);
+        // No output byte changes here: the next auto evaluation sets them from the group curve,
+        // which waits while an alarm holds the outputs up.
+        std::string text = kind == OutputKind::Fan ? "Fan Auto Mode" : "Pump Auto Mode";
+        if (alarmUp()) text += "\n" + heldLine(kind);
+        m_host.showBalloon(text, BalloonIcon::Information);
         save();
     } catch (const std::exception& e) {
         m_host.logError("FrmMain.mAllAuto", e.what());
