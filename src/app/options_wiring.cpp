@@ -8,8 +8,8 @@ namespace vrx {
 
 OptionsWiring::OptionsWiring(MainProgram& program, gui::FrmMain& window, Dialogs& dialogs, LinkEngine& link,
                              MainLinkHost& linkHost, const PortMap& ports, AutoStarter& autoStarter)
-    : m_program(program), m_window(window), m_dialogs(dialogs), m_link(link), m_ports(ports),
-      m_autoStarter(autoStarter) {
+    : m_program(program), m_window(window), m_dialogs(dialogs), m_link(link), m_linkHost(linkHost),
+      m_ports(ports), m_autoStarter(autoStarter) {
     linkHost.onLinkState = [this](const LinkStateView& view) {
         if (m_open) m_open->showLinkState(view);
     };
@@ -26,7 +26,9 @@ void OptionsWiring::openOptions() {
     m_open = &dialog;
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     m_open = nullptr;
-    if (confirmed) editor.save(s, m_program.state(), m_program.graph(), *this, m_dialogs);
+    if (!confirmed) return;
+    const bool saved = !editor.save(s, m_program.state(), m_program.graph(), *this, m_dialogs).has_value();
+    if (saved) m_linkHost.applyShareSwitch();
 }
 
 void OptionsWiring::startScan() {

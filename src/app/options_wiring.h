@@ -39,6 +39,7 @@ private:
     gui::FrmMain& m_window;
     Dialogs& m_dialogs;
     LinkEngine& m_link;
+    MainLinkHost& m_linkHost;
     const PortMap& m_ports;
     AutoStarter& m_autoStarter;
     gui::FrmOptions* m_open = nullptr;

@@ -115,6 +115,8 @@ LifecycleHooks WiredProgram::hooks() {
     hooks.closePort = [this] {
         m_probeTicker.stop();
         m_serial.close();
+        // Other programs must not take the last readings for current ones once vrx is gone.
+        m_report.withdraw();
     };
     // Recording stops in order when the program ends.
     hooks.stopRecording = [this] {

@@ -1,7 +1,6 @@
 #include "posix_shared_memory.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -11,77 +10,107 @@ namespace vrx {
 
 namespace {
 constexpr mode_t kBlockMode = 0644;
+// Never through a link, never waiting on whatever else may sit under the name.
+constexpr int kOpenFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-// Opens the block, creating it at full size when it is new. -1 when neither works.
-int openBlock(const std::string& name, std::size_t blockSize) {
-    int fd = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kBlockMode);
-    if (fd >= 0) {
-        // The umask must not hide the readings from readers of other users.
-        ::fchmod(fd, kBlockMode);
-        if (::ftruncate(fd, static_cast<off_t>(blockSize)) != 0) {
-            ::close(fd);
-            ::shm_unlink(name.c_str());
-            return -1;
-        }
-        return fd;
-    }
-    if (errno != EEXIST) return -1;
-    fd = ::shm_open(name.c_str(), O_RDWR | O_CLOEXEC, kBlockMode);
-    if (fd < 0) return -1;
-    // A block left smaller than ours (by a crash between create and size) is grown; a larger one
-    // is left as its creator made it.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || (static_cast<std::size_t>(st.st_size) < blockSize &&
-                                  ::ftruncate(fd, static_cast<off_t>(blockSize)) != 0)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+FileOutcome notUsable(const std::string& why) {
+    return {EACCES, why};
 }
 
-// Whether the open block still has a name: one removed by another program (even if a new block
-// took its name since) has no links left.
-bool stillNamed(int fd) {
+// A block found under the name is written only when it is a regular file of this user that no
+// one else may write, judged on the open descriptor, so the name cannot be swapped in between.
+FileOutcome checkOwnBlock(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
+    if (::fstat(fd, &st) != 0) return osError(errno);
+    if (!S_ISREG(st.st_mode)) return notUsable("it is not a regular file");
+    if (st.st_uid != ::geteuid()) return notUsable("it belongs to user " + std::to_string(st.st_uid));
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return notUsable("other users may write it");
+    return {};
+}
+
+// Whether the held block still has a name (one removed by another program has no links left, even
+// when a new block took its name since) and its full size, which it is given back if it lost it.
+bool stillWhole(int fd, std::size_t blockSize) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_nlink == 0) return false;
+    return static_cast<std::size_t>(st.st_size) >= blockSize ||
+           ::ftruncate(fd, static_cast<off_t>(blockSize)) == 0;
+}
+
+// Opens the block, creating it at full size when it is new; -1 and the reason when neither works.
+int openBlock(const std::string& name, std::size_t blockSize, FileOutcome& failure) {
+    int fd = ::shm_open(name.c_str(), kOpenFlags | O_CREAT | O_EXCL, kBlockMode);
+    const bool created = fd >= 0;
+    if (!created && errno == EEXIST) fd = ::shm_open(name.c_str(), kOpenFlags, 0);
+    if (fd < 0) {
+        failure = osError(errno);
+        return -1;
+    }
+    // The umask must not hide the readings from readers of other users.
+    if (created) ::fchmod(fd, kBlockMode);
+    failure = created ? FileOutcome{} : checkOwnBlock(fd);
+    if (failure.ok() && !stillWhole(fd, blockSize)) failure = osError(errno);
+    if (failure.ok()) return fd;
+    ::close(fd);
+    if (created) ::shm_unlink(name.c_str());
+    return -1;
+}
+
+FileOutcome writeAt0(int fd, const std::uint8_t* data, std::size_t length) {
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, length - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return osError(n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+// Whether name still leads to the block open on fd.
+bool namesBlock(const std::string& name, int fd) {
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || held.st_nlink == 0) return false;
+    const int other = ::shm_open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (other < 0) return false;
+    const bool same =
+        ::fstat(other, &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    ::close(other);
+    return same;
 }
 } // namespace
 
-PosixSharedMemory::~PosixSharedMemory() { unmap(); }
+PosixSharedMemory::~PosixSharedMemory() {
+    unlink(m_name);
+}
 
-void PosixSharedMemory::unmap() {
-    if (m_view != nullptr) ::munmap(m_view, m_size);
+void PosixSharedMemory::close() {
     if (m_fd >= 0) ::close(m_fd);
-    m_view = nullptr;
     m_fd = -1;
     m_name.clear();
     m_size = 0;
 }
 
-bool PosixSharedMemory::write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
-                              std::size_t length) {
-    if (length > blockSize) return false;
-    if (m_view == nullptr || name != m_name || blockSize != m_size || !stillNamed(m_fd)) {
-        unmap();
-        const int fd = openBlock(name, blockSize);
-        if (fd < 0) return false;
-        void* view = ::mmap(nullptr, blockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (view == MAP_FAILED) {
-            ::close(fd);
-            return false;
-        }
-        m_view = view;
+FileOutcome PosixSharedMemory::write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
+                                     std::size_t length) {
+    if (length > blockSize) return osError(EFBIG);
+    if (m_fd < 0 || name != m_name || blockSize != m_size || !stillWhole(m_fd, blockSize)) {
+        close();
+        FileOutcome failure;
+        const int fd = openBlock(name, blockSize, failure);
+        if (fd < 0) return failure;
         m_fd = fd;
         m_name = name;
         m_size = blockSize;
     }
-    if (length > 0) std::memcpy(m_view, data, length);
-    return true;
+    return writeAt0(m_fd, data, length);
 }
 
 void PosixSharedMemory::unlink(const std::string& name) {
-    if (name == m_name) unmap();
-    ::shm_unlink(name.c_str());
+    if (m_fd < 0 || name != m_name) return;
+    if (namesBlock(name, m_fd)) ::shm_unlink(name.c_str());
+    close();
 }
 
 } // namespace vrx

@@ -11,23 +11,25 @@ public:
     PosixSharedMemory() = default;
     PosixSharedMemory(const PosixSharedMemory&) = delete;
     PosixSharedMemory& operator=(const PosixSharedMemory&) = delete;
+    // Removes the block it holds: readers must not take the last report for a current one.
     ~PosixSharedMemory() override;
 
-    // The block is created mode 0644 with the given size and kept after each write, so readers
-    // find the last report between writes; only unlink() removes it. The block stays mapped
-    // between writes (a report goes out every second), as long as its name and size stay and the
-    // block still has its name (another program may have removed it).
-    bool write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
-               std::size_t length) override;
+    // A new block is created mode 0644 with the given size and held open between writes, so
+    // readers find the last report between writes. A block that exists already is used only when
+    // it is a regular file of this user that no other user may write: anyone else's block could
+    // be forged or cut short under us. Reports go out with pwrite(), never through a mapping, so a
+    // block cut short cannot raise a signal. A held block that lost its name (another program
+    // removed it) is made again.
+    FileOutcome write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
+                      std::size_t length) override;
     void unlink(const std::string& name) override;
 
 private:
-    void unmap();
+    void close();
 
     std::string m_name;
     std::size_t m_size = 0;
-    void* m_view = nullptr;
-    int m_fd = -1; // kept open to ask, with one fstat, whether the block still has a name
+    int m_fd = -1;
 };
 
 } // namespace vrx

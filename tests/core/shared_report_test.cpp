@@ -1,28 +1,13 @@
 #include <gtest/gtest.h>
+#include <utility>
 
-#include <map>
-
+#include "fakes/fake_shared_memory.h"
 #include "link/shared_report.h"
 
 namespace vrx {
 namespace {
 
-// Named blocks held in memory, the way readers in other processes would see them.
-class MemoryBlocks : public SharedMemory {
-public:
-    bool write(const std::string& name, std::size_t blockSize, const std::uint8_t* data,
-               std::size_t length) override {
-        if (failWrites || length > blockSize) return false;
-        auto& block = blocks[name];
-        if (block.empty()) block.assign(blockSize, 0);
-        std::copy(data, data + length, block.begin());
-        return true;
-    }
-    void unlink(const std::string& name) override { blocks.erase(name); }
-
-    std::map<std::string, std::vector<std::uint8_t>> blocks;
-    bool failWrites = false;
-};
+using MemoryBlocks = test::FakeSharedMemory;
 
 std::vector<std::uint8_t> sampleFrame() {
     std::vector<std::uint8_t> frame(26);
@@ -94,8 +79,41 @@ TEST(SharedReport, ShareSwitchGatesAndWithdraws) {
     report.applyShareSwitch(0);
     EXPECT_TRUE(memory.blocks.empty());
 
-    memory.failWrites = true;
+    memory.failure = {EIO, "Input/output error"};
     EXPECT_FALSE(report.publishFrame(frame, -1));
+}
+
+// A report goes out every second: a block that stays unusable is told to the error log once, and
+// again only for a new reason or after reports went out in between.
+TEST(SharedReport, AFailureIsLoggedOncePerEpisode) {
+    MemoryBlocks memory;
+    SharedReport report(memory);
+    std::vector<std::pair<int, std::string>> logged;
+    report.logFailure = [&](int number, const std::string& text) { logged.emplace_back(number, text); };
+    const auto frame = sampleFrame();
+
+    memory.failure = {EACCES, "it belongs to user 65534"};
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_FALSE(report.publishFrame(frame, -1));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].first, EACCES);
+    EXPECT_EQ(logged[0].second, "Readings not shared in /REZe2Vuz001: it belongs to user 65534");
+    EXPECT_TRUE(memory.blocks.empty());
+
+    memory.failure = {EACCES, "other users may write it"};
+    report.publishFrame(frame, -1);
+    report.publishFrame(frame, -1);
+    EXPECT_EQ(logged.size(), 2u);
+
+    memory.failure = {};
+    EXPECT_TRUE(report.publishFrame(frame, -1));
+    memory.failure = {EACCES, "other users may write it"};
+    report.publishFrame(frame, -1);
+    EXPECT_EQ(logged.size(), 3u);
+
+    report.applyShareSwitch(0); // off and on again: a new episode
+    report.publishFrame(frame, -1);
+    EXPECT_EQ(logged.size(), 4u);
 }
 
 } // namespace

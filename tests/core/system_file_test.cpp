@@ -263,15 +263,34 @@ TEST_F(SystemFileDisk, LoadOfAMissingFileReportsTheOsErrorAndChangesNothing) {
     EXPECT_EQ(s, distinct());
 }
 
-TEST_F(SystemFileDisk, NewFileIsWorldReadableAndAnExistingModeIsKept) {
-    ASSERT_TRUE(SaveSystemFile(m_file.string(), defaults()).ok());
-    const auto rw_r__r__ =
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-    EXPECT_EQ(fs::status(m_file).permissions(), rw_r__r__);
+// A new file gets the mode the user's umask leaves, like every other file the program makes, even
+// over a temp a crash left with another mode; an existing file keeps its own.
+TEST_F(SystemFileDisk, NewFileFollowsTheUmaskAndAnExistingModeIsKept) {
+    using fs::perms;
+    const auto rw_r__r__ = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    const struct {
+        mode_t umask;
+        perms mode;
+    } cases[] = {
+        {022, rw_r__r__},
+        {077, perms::owner_read | perms::owner_write},
+        {002, rw_r__r__ | perms::group_write},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        fs::remove(m_file);
+        writeAll(m_dir / "vrxsys.bin.tmp", Bytes{1});
+        fs::permissions(m_dir / "vrxsys.bin.tmp", perms::all, fs::perm_options::replace);
+        const mode_t before = ::umask(c.umask);
+        const bool saved = SaveSystemFile(m_file.string(), defaults()).ok();
+        ::umask(before);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(fs::status(m_file).permissions(), c.mode);
+    }
 
-    fs::permissions(m_file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    fs::permissions(m_file, perms::owner_read | perms::owner_write, fs::perm_options::replace);
     ASSERT_TRUE(SaveSystemFile(m_file.string(), distinct()).ok());
-    EXPECT_EQ(fs::status(m_file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(m_file).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST_F(SystemFileDisk, SaveThroughALinkReplacesTheLinkedFile) {

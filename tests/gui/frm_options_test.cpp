@@ -17,6 +17,7 @@
 
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_serial_port.h"
+#include "fakes/fake_shared_memory.h"
 #include "frm_main.h"
 #include "options_wiring.h"
 #include "program_rig.h"
@@ -236,18 +237,12 @@ TEST(FrmOptions, OffsetBoxKeysAndLeaving) {
     EXPECT_TRUE(d.button(0)->hasFocus());
 }
 
-class NoSharedMemory : public SharedMemory {
-public:
-    bool write(const std::string&, std::size_t, const std::uint8_t*, std::size_t) override { return true; }
-    void unlink(const std::string&) override {}
-};
-
 // The dialog as the program opens it: saved fields land in the settings and the file, a new
 // port moves the link, and the link's state shows while the dialog is open.
 class OptionsWiringTest : public ::testing::Test, protected test::ProgramRig {
 protected:
     test::FakeSerialPort serial;
-    NoSharedMemory memory;
+    test::FakeSharedMemory memory;
     SharedReport report{memory};
     BalloonTip balloons{tray};
     MainLinkHost linkHost{program, window, report, balloons};
@@ -313,6 +308,29 @@ TEST_F(OptionsWiringTest, TheDialogFollowsTheLinkAndItsScanButtonDrivesIt) {
     });
     EXPECT_EQ(program.settings().sys.FixedComPort, before.sys.FixedComPort);
     EXPECT_EQ(autoStarter.installs + autoStarter.uninstalls, 0); // closed: nothing applied
+}
+
+// Readers must not take the last readings for current ones: switched off, the block goes at once;
+// switched on again, the next report makes it anew.
+TEST_F(OptionsWiringTest, ShareDataMemoryOffRemovesTheBlockAndOnPublishesAgain) {
+    const RawStatusFrame frame{};
+    linkHost.publishReport(frame, 1);
+    ASSERT_EQ(memory.blocks.count(SharedReport::kBlockName), 1u);
+
+    whileOpen([](FrmOptions& d) {
+        d.memoryBox()->setChecked(false);
+        d.button(0)->click();
+    });
+    EXPECT_TRUE(memory.blocks.empty());
+    linkHost.publishReport(frame, 0);
+    EXPECT_TRUE(memory.blocks.empty());
+
+    whileOpen([](FrmOptions& d) {
+        d.memoryBox()->setChecked(true);
+        d.button(0)->click();
+    });
+    linkHost.publishReport(frame, 1);
+    EXPECT_EQ(memory.blocks.count(SharedReport::kBlockName), 1u);
 }
 
 // With VRX_SCREENSHOT_DIR set, writes the picture of the dialog used in the documentation.

@@ -16,7 +16,11 @@ MainTimer toMainTimer(LinkTimer timer) {
 }
 
 MainLinkHost::MainLinkHost(MainProgram& program, MainView& view, SharedReport& report, BalloonTip& balloons)
-    : m_program(program), m_view(view), m_report(report), m_balloons(balloons) {}
+    : m_program(program), m_view(view), m_report(report), m_balloons(balloons) {
+    m_report.logFailure = [this](int number, const std::string& description) {
+        logError("FrmMain.PublishReport", number, description);
+    };
+}
 
 void MainLinkHost::logError(const std::string& name, int number, const std::string& description) {
     m_program.errorLog().LogError(name, std::to_string(number), description);
@@ -43,6 +47,8 @@ void MainLinkHost::statusFrameAccepted(const RawStatusFrame&) { mChangeData(m_pr
 void MainLinkHost::publishReport(const RawStatusFrame& raw, int sequenceDigit) {
     m_report.publishFrame(raw, sequenceDigit, m_program.settings().sys.ShareMemory);
 }
+
+void MainLinkHost::applyShareSwitch() { m_report.applyShareSwitch(m_program.settings().sys.ShareMemory); }
 
 void MainLinkHost::displayOff() {
     m_program.mDisplayOff();

@@ -31,6 +31,9 @@ public:
     void displayOff() override;
     void setVersionLabel(const std::string& text) override;
 
+    // "Share Data Memory" may have changed: switched off, the block goes at once.
+    void applyShareSwitch();
+
 private:
     MainProgram& m_program;
     MainView& m_view;

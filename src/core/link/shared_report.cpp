@@ -36,7 +36,17 @@ std::vector<std::uint8_t> SharedReport::blockContent(const std::string& text) {
 bool SharedReport::PublishReport(const std::string& name, const std::string& text) {
     const std::vector<std::uint8_t> content = blockContent(text);
     if (content.size() > kBlockSize) return false;
-    return m_memory.write(name, kBlockSize, content.data(), content.size());
+    const FileOutcome outcome = m_memory.write(name, kBlockSize, content.data(), content.size());
+    if (outcome.ok()) {
+        m_failureLogged.reset();
+        return true;
+    }
+    if (m_failureLogged != outcome.description) {
+        m_failureLogged = outcome.description;
+        if (logFailure)
+            logFailure(outcome.number, "Readings not shared in " + name + ": " + outcome.description);
+    }
+    return false;
 }
 
 bool SharedReport::publishFrame(std::span<const std::uint8_t> rawFrame, std::int16_t shareMemory) {
@@ -57,6 +67,7 @@ void SharedReport::applyShareSwitch(std::int16_t shareMemory) {
 
 void SharedReport::withdraw() {
     m_memory.unlink(m_blockName);
+    m_failureLogged.reset();
 }
 
 } // namespace vrx

@@ -2,6 +2,8 @@
 // The raw readings published after every accepted status frame in a named shared-memory block,
 // so other programs can read them without opening the serial port.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +36,11 @@ public:
     // Writes a report text to the named block; false when the block could not be written.
     bool PublishReport(const std::string& name, const std::string& text);
 
+    // Told why reports cannot be written (number, description): once for each new reason, again
+    // only after a report went out in between. A report goes out every second, so a block that
+    // stays unusable must not fill the error log.
+    std::function<void(int number, const std::string& description)> logFailure;
+
     // After an accepted frame: while shareMemory is -1, flips ReportToggle and publishes the
     // report. Otherwise nothing happens. Returns whether a report was written.
     bool publishFrame(std::span<const std::uint8_t> rawFrame, std::int16_t shareMemory);
@@ -43,16 +50,17 @@ public:
     bool publishFrame(std::span<const std::uint8_t> rawFrame, int sequenceDigit, std::int16_t shareMemory);
 
     // The switch changed: when it is no longer -1 the block is removed so readers stop seeing
-    // stale readings.
+    // stale readings; switched on again, the next report makes it anew.
     void applyShareSwitch(std::int16_t shareMemory);
 
-    // Removes the block.
+    // Removes the block this program holds (at the end of the program, or sharing switched off).
     void withdraw();
 
 private:
     SharedMemory& m_memory;
     std::string m_blockName;
     std::int16_t m_reportToggle = 0;
+    std::optional<std::string> m_failureLogged; // the reason told last, until a report goes out
 };
 
 } // namespace vrx

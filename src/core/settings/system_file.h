@@ -39,9 +39,9 @@ LoadOutcome gLoadBIN(const std::string& path, Settings& s);
 
 // Replaces the file at path with the records of s: the data goes to a temporary file in the same
 // folder, is made durable, and is renamed over the old file, so a failure at any point leaves the
-// old file as it was. A new file gets mode 0644, an existing one keeps its mode. A link at path is
-// saved through to its target, which must be a regular file (never a device, FIFO or folder). The
-// caller shows a failure to the user.
+// old file as it was. A new file gets the mode the umask leaves (0666 & ~umask), an existing one
+// keeps its mode. A link at path is saved through to its target, which must be a regular file
+// (never a device, FIFO or folder). The caller shows a failure to the user.
 SaveOutcome SaveSystemFile(const std::string& path, const Settings& s);
 
 // Makes a written file (or, after the rename, its folder) durable on the storage device and

@@ -2,6 +2,7 @@
 #include "settings/system_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace vrx {
@@ -30,24 +31,22 @@ fs::path resolveTarget(const fs::path& path) {
     return path;
 }
 
-// Mode for the new file: that of the file being replaced, else rw-r--r--. A file that exists but
-// cannot be written to is not replaced behind the user's back, nor is anything but a regular file.
-SaveOutcome checkTarget(const fs::path& target, fs::perms& mode) {
+// Mode for the new file: that of the file being replaced; none for a new file, which keeps the
+// mode it was created with (the user's umask decides, as for every other file). A file that exists
+// but cannot be written to is not replaced behind the user's back, nor is anything but a regular
+// file.
+SaveOutcome checkTarget(const fs::path& target, std::optional<fs::perms>& mode) {
     std::error_code ec;
     const fs::file_status st = fs::status(target, ec);
     if (ec && ec != std::errc::no_such_file_or_directory) return fromCode(ec);
-    if (!fs::exists(st)) {
-        mode =
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-        return {};
-    }
+    if (!fs::exists(st)) return {};
     mode = st.permissions();
     return fileAccess().checkWritable(target.string());
 }
 
-SaveOutcome replaceWith(const fs::path& temp, const fs::path& target, fs::perms mode) {
+SaveOutcome replaceWith(const fs::path& temp, const fs::path& target, std::optional<fs::perms> mode) {
     std::error_code ec;
-    fs::permissions(temp, mode, fs::perm_options::replace, ec);
+    if (mode) fs::permissions(temp, *mode, fs::perm_options::replace, ec);
     if (ec) return fromCode(ec);
     if (const FileSync& sync = installedSync()) {
         if (std::string err = sync(temp.string()); !err.empty()) return {EIO, err};
@@ -78,12 +77,14 @@ LoadOutcome gLoadBIN(const std::string& path, Settings& s) {
 
 SaveOutcome SaveSystemFile(const std::string& path, const Settings& s) {
     const fs::path target = resolveTarget(path);
-    fs::perms mode{};
+    std::optional<fs::perms> mode;
     if (SaveOutcome o = checkTarget(target, mode); !o.ok()) return o;
 
-    // A fixed name beside the target: a temp left by a crash is simply reused by the next save.
+    // A fixed name beside the target. A temp left by a crash goes first, so the file is made
+    // anew, with the mode a new file gets.
     fs::path temp = target;
     temp += ".tmp";
+    removeTemp(temp);
     const std::vector<std::uint8_t> image = serializeSettings(s);
     const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
     SaveOutcome o = fileAccess().write(temp.string(), bytes);
