@@ -72,21 +72,22 @@ void channelOneShutsDownAt50(Settings& s, int action, int delay) {
     s.sys.ShutdownDelay = static_cast<Int16>(delay);
 }
 
+// Only channel 1's alarm, at 45 C; fans and pumps at Level 3 (30 %, step 11) in group mode.
+void channelOneAlarmsAt45(Settings& s) {
+    noRules(s);
+    s.temp.TempAlarmOn[0] = 1;
+    s.temp.TempAlarmLimit[0] = 45;
+    s.fan.FanGroup = 1;
+    s.fan.FanLevel.fill(5);
+    s.pump.PumpGroup = 1;
+    s.pump.PumpLevel.fill(5);
+}
+
 // Channel 1 passes its alarm limit: within two seconds the box gets every fan at 100 % and both
 // pumps at the top step, and Alarm.log gets a line a second while the alarm lasts.
 TEST(SafetyE2E, AlarmForcesFullCoolingAndLogsEverySecond) {
     SafetyRun run;
-    run.start(
-        [](Settings& s) {
-            noRules(s);
-            s.temp.TempAlarmOn[0] = 1;
-            s.temp.TempAlarmLimit[0] = 45;
-            s.fan.FanGroup = 1;
-            s.fan.FanLevel.fill(5); // Level 3: 30 %
-            s.pump.PumpGroup = 1;
-            s.pump.PumpLevel.fill(5); // Level 3: step 11
-        },
-        "2 overheat 1 70");
+    run.start(channelOneAlarmsAt45, "2 overheat 1 70");
     const std::string alarmLog = run.dir.file("Alarm.log");
     ASSERT_TRUE(test::waitFor([&] { return !test::readFile(alarmLog).empty(); }, 40s));
     const auto firstLine = std::chrono::steady_clock::now();
@@ -127,14 +128,8 @@ TEST(SafetyE2E, AlarmHoldsFullCoolingAcrossARelinkWithCorruptFramesAndAFailingSa
     SafetyRun run;
     run.start(
         [](Settings& s) {
-            noRules(s);
-            s.temp.TempAlarmOn[0] = 1;
-            s.temp.TempAlarmLimit[0] = 45;
+            channelOneAlarmsAt45(s);
             s.temp.TempAlarmLimit[9] = 200; // damaged: fits no control byte
-            s.fan.FanGroup = 1;
-            s.fan.FanLevel.fill(5); // Level 3: 30 %
-            s.pump.PumpGroup = 1;
-            s.pump.PumpLevel.fill(5);
         },
         "1 overheat 1 70", {"16 unplug", "19 replug", "19 corrupt 12"});
     const std::string forced = "rx control fans=100,100,100,100,100,100 pumps=31,31 ";
