@@ -72,7 +72,7 @@ void SafetyWiring::closeCountdown() {
 
 void SafetyWiring::exitProgram() {
     m_countdownTimer.stop();
-    m_program.ExitProgram();
+    m_program.ExitProgram(true); // the countdown ran out: nobody may be there
 }
 
 void SafetyWiring::saveSystemFile() {

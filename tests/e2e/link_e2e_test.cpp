@@ -31,6 +31,8 @@ std::string sharedReport() {
 // vrx scans the ports folder only, finds the simulator, sends the full control frame at once,
 // keeps the link alive, publishes the report; an unplugged simulator is lost and found again.
 TEST(LinkE2E, ScanFindPollLoseAndFindAgain) {
+    // The report is read back from the shared block: only this vrx's block may be seen.
+    [[maybe_unused]] const std::string shared = test::privateDevShm();
     test::TempDir dir;
     const std::string simOut = dir.file("sim.out");
     test::Process sim(VRXSIM_BIN,

@@ -47,6 +47,8 @@ int reportedFan1Speed() {
 // hysteresis; channel 1 heats up. Every control frame vrx writes must reach the controller, in
 // order, and the fans must follow the curve while the box's own fan speeds rise with them.
 TEST(OutputsE2E, AutoFollowsTheTemperatureAndEveryFrameArrives) {
+    // The fan speeds are read back from the shared block: only this vrx's block may be seen.
+    [[maybe_unused]] const std::string shared = test::privateDevShm();
     test::TempDir dir;
     Settings s;
     SetDefaults(s, dir.dir());

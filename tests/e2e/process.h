@@ -2,12 +2,16 @@
 // Starting and stopping the programs under test.
 #include <chrono>
 #include <csignal>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <spawn.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -68,6 +72,19 @@ private:
     pid_t m_pid = -1;
     std::optional<int> m_exit;
 };
+
+// This test process, and the programs it starts, get a /dev/shm of their own: a test can make
+// another user's block there, or read the block vrx publishes, without touching (or being misled
+// by) the one the machine's programs share. "" or the reason it cannot be done (not root, no
+// mount namespaces). Call it first in a test: it changes the whole process.
+inline std::string privateDevShm() {
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("private mounts: ") + std::strerror(errno);
+    if (::mount("vrx-test-shm", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=1m") != 0)
+        return std::string("tmpfs on /dev/shm: ") + std::strerror(errno);
+    return {};
+}
 
 // Polls a condition until it holds or the time is up.
 inline bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {

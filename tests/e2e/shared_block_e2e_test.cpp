@@ -6,9 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mman.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -19,18 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kBlock = "/REZe2Vuz001";
-
-// This test process, and the programs it starts, get a /dev/shm of their own: another user's
-// block can be made there without touching the one the machine's programs share. "" or the reason
-// it cannot be done (not root, no mount namespaces).
-std::string privateDevShm() {
-    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("private mounts: ") + std::strerror(errno);
-    if (::mount("vrx-test-shm", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=1m") != 0)
-        return std::string("tmpfs on /dev/shm: ") + std::strerror(errno);
-    return {};
-}
 
 std::string blockText() {
     const int fd = ::shm_open(kBlock, O_RDONLY, 0);
@@ -51,7 +37,7 @@ int countOf(const std::string& text, const std::string& what) {
 // alone and says so once in debug.log; that user cutting the block short cannot end vrx. Once the
 // name is free, vrx publishes in a block of its own, which goes when vrx ends.
 TEST(SharedBlockE2E, AnotherUsersBlockIsLeftAloneAndOursGoesWithVrx) {
-    if (const std::string why = privateDevShm(); !why.empty()) GTEST_SKIP() << why;
+    if (const std::string why = test::privateDevShm(); !why.empty()) GTEST_SKIP() << why;
     const std::string forged = "1" + std::string(92, '9');
     {
         const int fd = ::shm_open(kBlock, O_RDWR | O_CREAT | O_EXCL, 0666);

@@ -3,6 +3,7 @@
 #include "safety_wiring.h"
 
 #include <QApplication>
+#include <filesystem>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -70,6 +71,16 @@ TEST_F(SafetyWiringTest, AnOverheatedChannelForcesTheOutputsAndLocksTheMenus) {
     program.TimerView_Timer();
     EXPECT_TRUE(window.commandButton(kFanMenuButton)->isEnabled());
     EXPECT_EQ(program.state().ControlBytes[ct::FanPower], 10) << "the fans return to the level F1 chose";
+}
+
+// The countdown ran out with nobody there: a save that fails on the way out waits for no one.
+TEST_F(SafetyWiringTest, TheCountdownsExitWaitsForNobody) {
+    std::filesystem::remove(program.paths().SysFilePath);
+    std::filesystem::create_directory(program.paths().SysFilePath);
+    safety.exitProgram();
+    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(dialogs.programEnding);
+    EXPECT_TRUE(dialogs.standard.empty());
 }
 
 } // namespace

@@ -175,7 +175,7 @@ bool MainProgram::mPcbForm() {
         m_services.dialogs.standardBox(kGeneralTitle, MessageText(119), BoxIcon::Warning, BoxButtons::Ok);
         SetDefaults(m_settings, m_paths.AppDir);
         if (m_ended) saveSystemFile(); // the session ended while the box was up
-        else ExitProgram();
+        else ExitProgram(true); // also at link-up, where nobody may be there
         return false;
     }
 }
@@ -262,19 +262,17 @@ bool MainProgram::ConfirmExit() {
     return true;
 }
 
-void MainProgram::ExitProgram(bool sessionEnding) {
+void MainProgram::ExitProgram(bool unattended) {
     if (m_ended) return;
     m_ended = true;
-    // Nobody answers a box while the session ends: what fails from here on is said on standard
-    // error and the program still ends at once.
-    if (sessionEnding) m_services.dialogs.ending();
+    if (unattended) m_services.dialogs.ending();
     if (m_hooks.stopRecording) m_hooks.stopRecording();
     m_settings.sys.Recording = 0;
     auto& beeper = m_state.ControlBytes[ct::Beeper];
     if (beeper == 1) beeper = 2;
     const SaveOutcome outcome = SaveSystemFile(m_paths.SysFilePath, m_settings);
     if (!outcome.ok()) {
-        if (sessionEnding) {
+        if (unattended) {
             m_services.dialogs.notice("Error", outcome.description, BoxIcon::Critical);
             m_errorLog.LogError("FrmMain.ExitProgram", std::to_string(outcome.number), outcome.description);
         } else {

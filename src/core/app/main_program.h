@@ -69,9 +69,10 @@ public:
 
     // Asks the user; on Yes records the window position and ends the program.
     bool ConfirmExit();
-    // Ends without asking. When the desktop session ends (SIGTERM) nobody can answer a box, so a
-    // failed save is logged instead of shown.
-    void ExitProgram(bool sessionEnding = false);
+    // Ends without asking. Unattended (the session ending on SIGTERM, the shutdown countdown, a
+    // window that cannot be laid out) nobody can answer a box: what fails from then on is said on
+    // standard error and logged, and the program still ends at once.
+    void ExitProgram(bool unattended = false);
 
     bool ended() const { return m_ended; }
     const AppPaths& paths() const { return m_paths; }
