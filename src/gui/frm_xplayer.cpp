@@ -51,11 +51,12 @@ LogChart chartOfChannel(int i) {
 
 } // namespace
 
-std::string captureBmp(const LogViewer& viewer, LogChart chart) {
+std::string capturePicture(const LogViewer& viewer, LogChart chart, PictureFormat format) {
     const QImage image = renderCapture(viewer, chart);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) return {};
+    const char* encoding = format == PictureFormat::Png ? "PNG" : "BMP";
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, encoding)) return {};
     return bytes.toStdString();
 }
 
@@ -199,7 +200,7 @@ void FrmxPlayer::command(int index) {
         break;
     case 3:
         setCursor(Qt::WaitCursor);
-        m_viewer.mImgCapture([this](LogChart c) { return captureBmp(m_viewer, c); });
+        m_viewer.mImgCapture([this](LogChart c, PictureFormat f) { return capturePicture(m_viewer, c, f); });
         unsetCursor();
         break;
     case 4: reject(); return;
@@ -265,6 +266,8 @@ void FrmxPlayer::placePanes() {
     for (int i = 0; i < kLogCharts; ++i) {
         const bool visible = !zoomed || m_viewer.ZoomedChart() == chartOf(i);
         const PaneRect pane = paneRect(chartOf(i), zoomed, m_tpp);
+        // A load opens each pane on its readings, as tall as the four-pane layout has it.
+        m_viewer.setViewHeight(chartOf(i), paneRect(chartOf(i), false, m_tpp).height * m_tpp);
         m_charts[at(i)]->setGeometry(pane.left, pane.top, pane.width + kRightScalePx,
                                      pane.height + (zoomed ? kTimeAxisPx : 0));
         m_charts[at(i)]->setVisible(visible);

@@ -16,8 +16,8 @@ namespace vrx::gui {
 
 class LogChartWidget;
 
-// The capture's picture of a chart as BMP bytes; "" when it could not be encoded.
-std::string captureBmp(const LogViewer& viewer, LogChart chart);
+// The capture's picture of a chart as BMP or PNG bytes; "" when it could not be encoded.
+std::string capturePicture(const LogViewer& viewer, LogChart chart, PictureFormat format);
 
 class FrmxPlayer : public QDialog {
     Q_OBJECT

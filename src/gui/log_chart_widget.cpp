@@ -9,7 +9,6 @@
 namespace vrx::gui {
 namespace {
 
-constexpr int kCaptureWidthTwips = 8235, kCaptureHeightTwips = 9300;
 constexpr int kCaptureTwipsPerPixel = 15;
 constexpr int kCursorWidthTwips = 15;
 const QColor kGridColor(0xC0, 0xC0, 0xC0);
@@ -23,11 +22,21 @@ void setTextFont(QPainter& p, int twipsPerPixel) {
     p.setPen(kTextColor);
 }
 
-// Texts are placed by their top-left corner.
-void drawTexts(QPainter& p, const std::vector<PlacedText>& texts) {
-    const int ascent = p.fontMetrics().ascent();
-    for (const PlacedText& t : texts)
-        p.drawText(QPoint(t.x, t.y + ascent), QString::fromStdString(t.text));
+// Texts are placed by their top-left corner; backed ones get white behind them, so lines they
+// lie over do not cross them.
+void drawTexts(QPainter& p, const std::vector<PlacedText>& texts, bool backed = false) {
+    const QFontMetrics fm = p.fontMetrics();
+    for (const PlacedText& t : texts) {
+        const QString text = QString::fromStdString(t.text);
+        if (backed) p.fillRect(QRect(t.x, t.y, fm.horizontalAdvance(text), fm.height()), Qt::white);
+        p.drawText(QPoint(t.x, t.y + fm.ascent()), text);
+    }
+}
+
+// The capture's measure: the painter's font, whose units are twips once its scale applies.
+TextMeasure measureOf(const QPainter& p) {
+    const QFontMetrics fm = p.fontMetrics();
+    return {[fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); }, fm.height()};
 }
 
 void drawGrid(QPainter& p, const LogViewer& viewer, LogChart chart) {
@@ -57,19 +66,17 @@ void drawChannels(QPainter& p, const LogViewer& viewer, LogChart chart) {
             if (next != kNoValue) segments.emplace_back(lineX(n, step), y, lineX(n + 1, step), nextY);
             y = nextY;
         }
-        p.setPen(QPen(fromBgr(viewer.channelColor(channel - 1)), 0));
+        p.setPen(QPen(fromBgr(viewer.lineColor(channel - 1)), 0));
         p.drawLines(segments.data(), static_cast<int>(segments.size()));
     }
 }
 
 } // namespace
 
-void drawLogSurface(QPainter& p, const LogViewer& viewer, LogChart chart, int twipsPerPixel) {
+void drawLogSurface(QPainter& p, const LogViewer& viewer, LogChart chart) {
     p.fillRect(QRect(0, 0, kSurfaceWidthTwips, kSurfaceHeightTwips), Qt::white);
     drawGrid(p, viewer, chart);
     drawChannels(p, viewer, chart);
-    setTextFont(p, twipsPerPixel);
-    drawTexts(p, timeAxisTexts(viewer.lineLimit()));
 }
 
 QImage renderCapture(const LogViewer& viewer, LogChart chart) {
@@ -78,10 +85,12 @@ QImage renderCapture(const LogViewer& viewer, LogChart chart) {
     image.fill(Qt::white);
     QPainter p(&image);
     p.scale(1.0 / kCaptureTwipsPerPixel, 1.0 / kCaptureTwipsPerPixel);
-    drawLogSurface(p, viewer, chart, kCaptureTwipsPerPixel);
+    drawLogSurface(p, viewer, chart);
     setTextFont(p, kCaptureTwipsPerPixel);
-    drawTexts(p, viewer.captureTexts(chart));
-    for (const LegendBox& b : viewer.captureLegend(chart)) {
+    drawTexts(p, timeAxisTexts(viewer.lineLimit()));
+    const TextMeasure measure = measureOf(p);
+    drawTexts(p, viewer.captureTexts(chart, measure));
+    for (const LegendBox& b : viewer.captureLegend(chart, measure)) {
         const QRect box(b.x, b.y, b.width, b.height);
         if (b.filled)
             p.fillRect(box, fromBgr(b.color));
@@ -109,13 +118,17 @@ void LogChartWidget::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(0, 0, chartWidth, height()), QColor(0xC0, 0xC0, 0xC0));
     p.fillRect(QRect(chartWidth, 0, width() - chartWidth, height()), palette().color(QPalette::Window));
     p.scale(1.0 / m_tpp, 1.0 / m_tpp);
-    p.translate(0, m_viewer.top(m_chart));
-    drawLogSurface(p, m_viewer, m_chart, m_tpp);
+    const int top = m_viewer.top(m_chart);
+    p.translate(0, top);
+    drawLogSurface(p, m_viewer, m_chart);
+    setTextFont(p, m_tpp);
     // The screen's scale follows the unit buttons; the chart itself never changes.
     const ViewUnits u = m_viewer.units();
     drawTexts(p, scaleLabels(m_chart, u.temp, u.flowLpm));
     const int x = cursorX(m_viewer.position(), m_viewer.lineLimit());
     p.fillRect(QRect(x, 0, kCursorWidthTwips, kSurfaceHeightTwips), kCursorColor);
+    const int axisY = timeAxisY(top, height() * m_tpp, p.fontMetrics().height());
+    drawTexts(p, timeAxisTexts(m_viewer.lineLimit(), axisY), true);
 }
 
 void LogChartWidget::mousePressEvent(QMouseEvent* event) {

@@ -13,11 +13,12 @@ namespace vrx::gui {
 inline constexpr int kSurfaceWidthTwips = 8085;
 inline constexpr int kSurfaceHeightTwips = 7700;
 
-// The surface of one chart in twips (the painter scaled to twips): white ground, grid, the lines
-// of the ticked channels and the time labels. twipsPerPixel sizes the 8 point text.
-void drawLogSurface(QPainter& p, const LogViewer& viewer, LogChart chart, int twipsPerPixel);
+// The surface of one chart in twips (the painter scaled to twips): white ground, grid and the
+// lines of the ticked channels.
+void drawLogSurface(QPainter& p, const LogViewer& viewer, LogChart chart);
 
-// A capture picture: the whole surface with the scale, the file's details and the legend.
+// A capture picture: the whole surface with the time axis, the scale, the file's details and the
+// legend laid out for the measured texts.
 QImage renderCapture(const LogViewer& viewer, LogChart chart);
 
 class LogChartWidget : public QWidget {

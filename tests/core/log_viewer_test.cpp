@@ -9,6 +9,7 @@
 #include "diag/messages.h"
 #include "fakes/fake_dialogs.h"
 #include "fakes/fake_file_access.h"
+#include "recording/line_colour.h"
 #include "recording/log_csv.h"
 #include "recording/log_viewer.h"
 
@@ -154,9 +155,9 @@ TEST(LogViewer, DraggingIsLimitedAndEnlargingRestoresTheScroll) {
         LogChart chart;
         int dy, top;
     } drags[] = {
-        {LogChart::Temperatures, 1000, -2500}, {LogChart::Temperatures, 9000, 0},
+        {LogChart::Temperatures, 1000, -2803}, {LogChart::Temperatures, 9000, 0},
         {LogChart::Temperatures, -9000, -5400}, {LogChart::Flows, -9000, -6190},
-        {LogChart::Fans, 4000, 0},
+        {LogChart::Fans, 6000, 0},
     };
     for (const auto& d : drags) {
         const int start = r.viewer.top(d.chart);
@@ -174,14 +175,34 @@ TEST(LogViewer, DraggingIsLimitedAndEnlargingRestoresTheScroll) {
     r.viewer.endDrag();
     r.viewer.mResizeBox(LogChart::Pumps);
     EXPECT_FALSE(r.viewer.ChartZoomed());
-    EXPECT_EQ(r.viewer.top(LogChart::Pumps), -4000);
+    EXPECT_EQ(r.viewer.top(LogChart::Pumps), -4380);
     EXPECT_EQ(r.viewer.top(LogChart::Temperatures), -5400);
     r.viewer.mResizeBox(LogChart::Flows);
     ASSERT_TRUE(r.open("/logs/small.log")); // a load while enlarged keeps the enlarged pane at the top
     EXPECT_EQ(r.viewer.top(LogChart::Flows), 0);
-    EXPECT_EQ(r.viewer.top(LogChart::Temperatures), -3500);
+    EXPECT_EQ(r.viewer.top(LogChart::Temperatures), -3803);
     r.viewer.mResizeBox(LogChart::Flows);
-    EXPECT_EQ(r.viewer.top(LogChart::Flows), -5000);
+    EXPECT_EQ(r.viewer.top(LogChart::Flows), -5750);
+}
+
+TEST(LogViewer, ALoadOpensEachPaneOnItsReadings) {
+    // small.log: temperatures 19.5-31 C, fan 1 1,200-1,300 rpm, pump 1 2,400-2,500 rpm, flow 3.5-3.7.
+    const struct {
+        LogChart chart;
+        double low, high;
+    } charts[] = {{LogChart::Temperatures, 19.5, 31}, {LogChart::Fans, 1200, 1300}, {LogChart::Pumps, 2400, 2500},
+                  {LogChart::Flows, 3.5, 3.7}};
+    for (const int paneHeight : {1500, 3000}) { // the four-pane layout's, then a taller pane
+        Rig r;
+        for (const auto& c : charts)
+            r.viewer.setViewHeight(c.chart, paneHeight);
+        ASSERT_TRUE(r.open("/logs/small.log"));
+        for (const auto& c : charts) {
+            const int top = r.viewer.top(c.chart);
+            EXPECT_GE(chartY(c.chart, c.high), -top + 100) << static_cast<int>(c.chart) << " in " << paneHeight;
+            EXPECT_LE(chartY(c.chart, c.low), -top + paneHeight - 100) << static_cast<int>(c.chart) << " in " << paneHeight;
+        }
+    }
 }
 
 TEST(LogViewer, PanesTakeTheirSlotsOrTheWholeArea) {
@@ -211,19 +232,22 @@ TEST(LogViewer, CaptureNamesItsFourFilesFromTheChosenName) {
         {"/pics/run1.bmp", "/pics/run1_Temp.BMP", "/pics/run1_Flow.BMP"},
         {"/pics/run1.BMP", "/pics/run1_Temp.BMP", "/pics/run1_Flow.BMP"},
         {"/pics/run1", "/pics/run1_Temp.BMP", "/pics/run1_Flow.BMP"}, // nothing of the name is lost
-        {"/pics/a.png", "/pics/a.png_Temp.BMP", "/pics/a.png_Flow.BMP"},
+        {"/pics/a.png", "/pics/a_Temp.png", "/pics/a_Flow.png"}, // PNG pictures
+        {"/pics/a.PNG", "/pics/a_Temp.PNG", "/pics/a_Flow.PNG"},
+        {"/pics/a.png.x", "/pics/a.png.x_Temp.BMP", "/pics/a.png.x_Flow.BMP"},
     };
     for (const auto& c : cases) {
         const auto paths = capturePaths(c.chosen);
         EXPECT_EQ(paths[0], c.temp);
         EXPECT_EQ(paths[3], c.flow);
+        EXPECT_EQ(pictureFormatOf(c.chosen), std::string(c.temp).ends_with(".BMP") ? PictureFormat::Bmp : PictureFormat::Png);
     }
     EXPECT_EQ(capturePaths("/p/x.bmp")[1], "/p/x_Fan.BMP");
     EXPECT_EQ(capturePaths("/p/x.bmp")[2], "/p/x_Pump.BMP");
 }
 
 TEST(LogViewer, CaptureAsksAboutEachFileItReplacesAndReportsFailures) {
-    auto encode = [](LogChart c) { return "BM" + std::to_string(static_cast<int>(c)); };
+    auto encode = [](LogChart c, PictureFormat) { return "BM" + std::to_string(static_cast<int>(c)); };
     const struct {
         const char* name;
         bool loaded;
@@ -272,11 +296,22 @@ TEST(LogViewer, CaptureAsksAboutEachFileItReplacesAndReportsFailures) {
     Rig r;
     ASSERT_TRUE(r.open("/logs/small.log"));
     r.dialogs.nextSaveFiles = {"/pics/run1.bmp"};
-    EXPECT_FALSE(r.viewer.mImgCapture([](LogChart c) { return c == LogChart::Pumps ? "" : "BM"; }));
+    EXPECT_FALSE(r.viewer.mImgCapture([](LogChart c, PictureFormat) { return c == LogChart::Pumps ? "" : "BM"; }));
     EXPECT_EQ(r.disk.files.count("/pics/run1_Fan.BMP"), 1u); // pictures already written stay
     EXPECT_EQ(r.disk.files.count("/pics/run1_Flow.BMP"), 0u);
     EXPECT_EQ(r.dialogs.standard.back().icon, BoxIcon::Critical);
     EXPECT_EQ(r.dialogs.saveRequests[0].folder, "/vrx/");
+
+    // A name ending in ".png" asks the encoder for PNG pictures and names them so.
+    std::vector<PictureFormat> asked;
+    r.dialogs.nextSaveFiles = {"/pics/run2.png"};
+    EXPECT_TRUE(r.viewer.mImgCapture([&asked](LogChart, PictureFormat f) {
+        asked.push_back(f);
+        return std::string("PNG");
+    }));
+    EXPECT_EQ(asked, std::vector<PictureFormat>(4, PictureFormat::Png));
+    EXPECT_EQ(r.disk.files["/pics/run2_Pump.png"], "PNG");
+    EXPECT_NE(r.dialogs.saveRequests.back().filter.find("PNG files(*.png)|*.png"), std::string::npos);
 }
 
 TEST(LogViewer, CaptureTextsDescribeTheFileAndLabelTemperaturesInCelsius) {
@@ -289,7 +324,9 @@ TEST(LogViewer, CaptureTextsDescribeTheFileAndLabelTemperaturesInCelsius) {
             if (t.x == x && t.y == y) return t.text;
         return std::string("(none)");
     };
-    const auto temp = r.viewer.captureTexts(LogChart::Temperatures);
+    // A font as narrow as the classic one keeps the classic places.
+    const TextMeasure narrow{[](const std::string& s) { return static_cast<int>(s.size()) * 60; }, 180};
+    const auto temp = r.viewer.captureTexts(LogChart::Temperatures, narrow);
     EXPECT_EQ(find(temp, 100, 30), "130");
     EXPECT_EQ(find(temp, 7750, 30 + 466 * 16), "-30");
     EXPECT_EQ(find(temp, 400, 8000), "Sensor Temperature (F) :");
@@ -299,20 +336,26 @@ TEST(LogViewer, CaptureTextsDescribeTheFileAndLabelTemperaturesInCelsius) {
     EXPECT_EQ(find(temp, 450, 8680), "Log File: small.log");
     EXPECT_EQ(find(temp, 5000, 8300), "[ZRT-VX17] Tubing(I.D.) : 10/13mm");
     EXPECT_EQ(find(temp, 5000, 8480), "(none)"); // flow meter 2 not ticked
-    const auto fans = r.viewer.captureTexts(LogChart::Fans);
+    const auto fans = r.viewer.captureTexts(LogChart::Fans, narrow);
     EXPECT_EQ(find(fans, 30, 30), "7,500");
     EXPECT_EQ(find(fans, 300, 30 + 498 * 15), "0");
-    const auto flow = r.viewer.captureTexts(LogChart::Flows);
+    const auto flow = r.viewer.captureTexts(LogChart::Flows, narrow);
     EXPECT_EQ(find(flow, 100, 20), "6.60"); // gallons while the view shows them
     EXPECT_EQ(find(scaleLabels(LogChart::Flows, 'C', true), 180, 20 + 298 * 16), "9.0");
     EXPECT_EQ(find(scaleLabels(LogChart::Flows, 'C', true), 100, 20 + 298 * 15), "10.0");
-    const auto legend = r.viewer.captureLegend(LogChart::Temperatures);
+    EXPECT_EQ(find(temp, 2360 + 570 * 9 + 140, 8000), "CH.10"); // each name beside its box
+    EXPECT_EQ(find(flow, 4820 + 1690 + 140, 8000), "Flowmeter.2");
+    const auto legend = r.viewer.captureLegend(LogChart::Temperatures, narrow);
     ASSERT_EQ(legend.size(), 10u);
     EXPECT_EQ(legend[1].x, 2360 + 570);
     EXPECT_TRUE(legend[1].filled);
     EXPECT_FALSE(legend[2].filled);
     EXPECT_EQ(legend[2].color, 0xC0C0C0);
-    EXPECT_EQ(r.viewer.captureLegend(LogChart::Flows)[1].x, 4820 + 1690);
+    EXPECT_EQ(r.viewer.captureLegend(LogChart::Flows, narrow)[1].x, 4820 + 1690);
+    // A pale channel's box shows the darker colour its line is drawn in.
+    r.settings.temp.TempColor[1] = 0xE0E0E0;
+    EXPECT_EQ(r.viewer.captureLegend(LogChart::Temperatures, narrow)[1].color, readableOnWhite(0xE0E0E0));
+    EXPECT_EQ(r.viewer.lineColor(1), readableOnWhite(0xE0E0E0));
     EXPECT_EQ(timeAxisTexts(60)[4].text, "00:01:00");
     EXPECT_EQ(timeAxisTexts(60)[4].x, 150 + 1800 * 4);
 }

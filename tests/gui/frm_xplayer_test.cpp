@@ -12,6 +12,7 @@
 #include "fakes/fake_file_access.h"
 #include "live_graph_widget.h"
 #include "log_chart_widget.h"
+#include "recording/line_colour.h"
 #include "recording/log_csv.h"
 #include "twips.h"
 
@@ -120,6 +121,39 @@ TEST(FrmxPlayer, DoubleClickEnlargesAChartAndDraggingScrollsIt) {
     QApplication::sendEvent(fans, &move);
     QTest::mouseRelease(fans, Qt::LeftButton, {}, QPoint(50, 40));
     EXPECT_EQ(r.window.viewer().top(LogChart::Fans), top + 30 * screenTwipsPerPixel());
+}
+
+TEST(FrmxPlayer, ChartsOpenOnTheirReadingsWithATimeAxisInReadableColours) {
+    Rig r;
+    r.settings.fan.FanColor[0] = 0xFFFF00; // the palette's cyan, for fan 1 at 1,500 rpm
+    r.window.show();
+    r.open("/logs/run.log");
+    const QImage fans = r.window.chart(1)->grab().toImage();
+    EXPECT_GT(pixelsOf(fans, fromBgr(readableOnWhite(0xFFFF00))), 100);
+    EXPECT_EQ(pixelsOf(fans, fromBgr(0xFFFF00)), 0);
+    // The time labels' grey text along the pane's bottom, between the two scales.
+    int text = 0;
+    for (int y = fans.height() - 14; y < fans.height(); ++y)
+        for (int x = 100; x < 480; ++x) {
+            const QColor c = fans.pixelColor(x, y);
+            text += c.red() == c.green() && c.green() == c.blue() && c.red() < 0x90;
+        }
+    EXPECT_GT(text, 20);
+}
+
+TEST(FrmxPlayer, ACaptureNamedPngSavesPngPictures) {
+    Rig r;
+    r.open("/logs/run.log");
+    r.dialogs.nextSaveFiles = {"/vrx/run.png"};
+    QTest::mouseClick(r.window.button(3), Qt::LeftButton);
+    for (const char* name : {"/vrx/run_Temp.png", "/vrx/run_Fan.png", "/vrx/run_Pump.png", "/vrx/run_Flow.png"}) {
+        const std::string& bytes = r.disk.files[name];
+        EXPECT_TRUE(bytes.starts_with("\x89PNG")) << name;
+        QImage picture;
+        ASSERT_TRUE(picture.loadFromData(QByteArray::fromStdString(bytes), "PNG")) << name;
+        EXPECT_EQ(picture.size(), QSize(549, 620)) << name;
+    }
+    EXPECT_EQ(r.disk.files.count("/vrx/run_Temp.BMP"), 0u);
 }
 
 TEST(FrmxPlayer, CaptureWritesFourPicturesAndExportWritesTheCsv) {

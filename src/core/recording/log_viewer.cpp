@@ -7,6 +7,7 @@
 #include "diag/messages.h"
 #include "iface/file_access.h"
 #include "recording/log_csv.h"
+#include "recording/line_colour.h"
 #include "recording/log_reader.h"
 #include "shell/picture_files.h"
 #include "text/format.h"
@@ -40,15 +41,6 @@ bool endsWithBmp(const std::string& s) {
 
 } // namespace
 
-int lowestTop(LogChart chart) {
-    return chart == LogChart::Temperatures ? -5400 : -6190;
-}
-
-int loadedTop(LogChart chart) {
-    static constexpr std::array<int, kLogCharts> tops{-3500, -4000, -4000, -5000};
-    return tops[at(static_cast<int>(chart))];
-}
-
 PaneRect paneRect(LogChart chart, bool enlarged, int twipsPerPixel) {
     const bool small = twipsPerPixel == 15;
     const int left = small ? 16 : 20, width = small ? 520 : 652;
@@ -61,8 +53,10 @@ PaneRect paneRect(LogChart chart, bool enlarged, int twipsPerPixel) {
 
 std::array<std::string, kLogCharts> capturePaths(const std::string& chosen) {
     // A name typed without ".bmp" keeps all its characters rather than losing its last four.
-    const std::string base = endsWithBmp(chosen) ? chosen.substr(0, chosen.size() - 4) : chosen;
-    return {base + "_Temp.BMP", base + "_Fan.BMP", base + "_Pump.BMP", base + "_Flow.BMP"};
+    const bool png = pictureFormatOf(chosen) == PictureFormat::Png;
+    const std::string base = png || endsWithBmp(chosen) ? chosen.substr(0, chosen.size() - 4) : chosen;
+    const std::string ext = png ? chosen.substr(chosen.size() - 4) : ".BMP";
+    return {base + "_Temp" + ext, base + "_Fan" + ext, base + "_Pump" + ext, base + "_Flow" + ext};
 }
 
 std::vector<PlacedText> scaleLabels(LogChart chart, char tempUnit, bool flowLpm) {
@@ -93,19 +87,22 @@ std::vector<PlacedText> scaleLabels(LogChart chart, char tempUnit, bool flowLpm)
     return out;
 }
 
-std::vector<PlacedText> timeAxisTexts(int lineLimit) {
+std::vector<PlacedText> timeAxisTexts(int lineLimit, int y) {
     const auto labels = timeLabels(lineLimit);
     std::vector<PlacedText> out;
     for (int k = 0; k < 5; ++k)
-        out.push_back({150 + 1800 * k, 7630, labels[at(k)]});
+        out.push_back({150 + 1800 * k, y, labels[at(k)]});
     return out;
 }
 
 LogViewer::LogViewer(Settings& settings, Dialogs& dialogs, LogViewerHost& host, std::string programFolder)
     : m_settings(settings), m_dialogs(dialogs), m_host(host), m_programFolder(std::move(programFolder)) {
     if (!m_programFolder.empty() && m_programFolder.back() != '/') m_programFolder += '/';
-    for (int c = 0; c < kLogCharts; ++c)
-        m_tops[at(c)] = loadedTop(static_cast<LogChart>(c));
+    for (int c = 0; c < kLogCharts; ++c) {
+        const auto chart = static_cast<LogChart>(c);
+        m_tops[at(c)] = loadedTop(chart);
+        m_viewHeights[at(c)] = paneRect(chart, false, 15).height * 15;
+    }
 }
 
 bool LogViewer::mOpenFile() {
@@ -149,7 +146,7 @@ void LogViewer::applyLoad(std::unique_ptr<Recording> r, const std::string& path)
     m_extremes = mMaxMin(*m_recording);
     m_extremesUnit = m_settings.temp.TempUnit == 1 ? 'C' : 'F';
     for (int c = 0; c < kLogCharts; ++c)
-        m_tops[at(c)] = loadedTop(static_cast<LogChart>(c));
+        m_tops[at(c)] = openingTop(static_cast<LogChart>(c), *m_recording, m_shown, m_viewHeights[at(c)]);
     if (m_zoomed) {
         m_savedTop = m_tops[index(m_zoomedChart)];
         m_tops[index(m_zoomedChart)] = 0;
@@ -219,6 +216,10 @@ Int32 LogViewer::channelColor(int i) const {
     return const_cast<LogViewer*>(this)->colorRef(i);
 }
 
+Int32 LogViewer::lineColor(int i) const {
+    return readableOnWhite(channelColor(i));
+}
+
 Int32 LogViewer::swatchColor(int i) const {
     return swatchEnabled(i) ? channelColor(i) : kDisabledSwatchColor;
 }
@@ -257,17 +258,20 @@ void LogViewer::mResizeBox(LogChart chart) {
     m_zoomed = false;
 }
 
-bool LogViewer::mImgCapture(const std::function<std::string(LogChart)>& encode) {
+bool LogViewer::mImgCapture(const std::function<std::string(LogChart, PictureFormat)>& encode) {
     if (!m_recording) return false;
-    const std::string chosen = m_dialogs.saveFile(bmpSaveRequest(m_programFolder));
+    SaveFileRequest request = bmpSaveRequest(m_programFolder);
+    request.filter = "BMP files(*.bmp)|*.bmp|PNG files(*.png)|*.png|All Files(*.*)|*.*";
+    const std::string chosen = m_dialogs.saveFile(request);
     if (chosen.empty() || chosen.back() == '/') return false;
+    const PictureFormat format = pictureFormatOf(chosen);
     const auto paths = capturePaths(chosen);
     // The chooser asked about the name typed, which is never one of the files written.
     for (const std::string& path : paths)
         if (!mayReplacePicture(m_dialogs, kCaptureTitle, path)) return false;
     for (int c = 0; c < kLogCharts; ++c) {
         const std::string& path = paths[at(c)];
-        const std::string bytes = encode(static_cast<LogChart>(c));
+        const std::string bytes = encode(static_cast<LogChart>(c), format);
         if (bytes.empty()) return writeFailed("FrmxPlayer.mImgCapture", path, "the chart could not be drawn");
         if (const FileOutcome out = fileAccess().write(path, bytes); !out.ok())
             return writeFailed("FrmxPlayer.mImgCapture", path, out.description);
@@ -283,37 +287,36 @@ bool LogViewer::writeFailed(const std::string& procedure, const std::string& pat
     return false;
 }
 
-std::vector<PlacedText> LogViewer::captureTexts(LogChart chart) const {
-    std::vector<PlacedText> out = scaleLabels(chart, 'C', m_units.flowLpm);
-    static const std::array<std::string, kLogCharts> legends{
-        "CH.1     CH.2     CH.3     CH.4     CH.5     CH.6     CH.7     CH.8     CH.9     CH.10",
-        "Fan.1          Fan.2          Fan.3          Fan.4          Fan.5          Fan.6",
-        "Pump.1" + std::string(20, ' ') + "Pump.2", "Flowmeter.1" + std::string(18, ' ') + "Flowmeter.2"};
-    static constexpr std::array<int, kLogCharts> legendX{2500, 3000, 5500, 5000};
+CaptureStrip LogViewer::captureStrip(LogChart chart, const TextMeasure& measure) const {
+    static const std::array<const char*, kLogCharts> names{"CH.", "Fan.", "Pump.", "Flowmeter."};
+    // The classic places of the first box and the step to the next.
+    static constexpr std::array<std::array<int, 2>, kLogCharts> classic{{{2360, 570}, {2800, 860}, {5300, 1430}, {4820, 1690}}};
     const std::size_t c = index(chart);
-    out.push_back({400, 8000, chartCaption(chart) + " :"});
-    out.push_back({legendX[c], 8000, legends[c]});
-    if (!m_recording) return out;
-    out.push_back({450, 8300, "Start : " + startText(*m_recording)});
-    out.push_back({450, 8480, "End : " + endText(*m_recording)});
-    out.push_back({2800, 8300, "Interval : " + intervalText(m_recording->LogLineLimit)});
-    out.push_back({450, 8680, "Log File: " + m_fileNameText});
-    for (int j = 0; j < 2; ++j)
-        if (m_shown[at(18 + j)])
-            out.push_back({5000, 8300 + 180 * j, flowModelText(*m_recording, j) + " " + tubingText(*m_recording, j)});
+    CaptureStripInput in{chartCaption(chart) + " :", {}, classic[c][0], classic[c][1], std::nullopt};
+    const ChannelRange range = chartChannels(chart);
+    for (int k = 0; k < range.count; ++k) {
+        const int i = range.first - 1 + k;
+        in.legend.push_back({names[c] + std::to_string(k + 1), m_shown[at(i)], m_shown[at(i)] ? lineColor(i) : 0xC0C0C0});
+    }
+    if (m_recording) {
+        CaptureDetails d{"Start : " + startText(*m_recording), "End : " + endText(*m_recording),
+                         "Interval : " + intervalText(m_recording->LogLineLimit), "Log File: " + m_fileNameText, {}};
+        for (int j = 0; j < 2; ++j)
+            if (m_shown[at(18 + j)]) d.flowTexts[at(j)] = flowModelText(*m_recording, j) + " " + tubingText(*m_recording, j);
+        in.details = std::move(d);
+    }
+    return layoutCaptureStrip(in, measure);
+}
+
+std::vector<PlacedText> LogViewer::captureTexts(LogChart chart, const TextMeasure& measure) const {
+    std::vector<PlacedText> out = scaleLabels(chart, 'C', m_units.flowLpm);
+    std::vector<PlacedText> strip = captureStrip(chart, measure).texts;
+    out.insert(out.end(), strip.begin(), strip.end());
     return out;
 }
 
-std::vector<LegendBox> LogViewer::captureLegend(LogChart chart) const {
-    static constexpr std::array<std::array<int, 2>, kLogCharts> start{{{2360, 570}, {2800, 860}, {5300, 1430}, {4820, 1690}}};
-    const ChannelRange range = chartChannels(chart);
-    const auto& [x0, dx] = start[index(chart)];
-    std::vector<LegendBox> out;
-    for (int k = 0; k < range.count; ++k) {
-        const int i = range.first - 1 + k;
-        out.push_back({x0 + dx * k, 8040, 100, 100, m_shown[at(i)], m_shown[at(i)] ? channelColor(i) : 0xC0C0C0});
-    }
-    return out;
+std::vector<LegendBox> LogViewer::captureLegend(LogChart chart, const TextMeasure& measure) const {
+    return captureStrip(chart, measure).boxes;
 }
 
 bool LogViewer::exportCsv() {

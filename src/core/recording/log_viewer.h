@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "iface/dialogs.h"
+#include "recording/capture_layout.h"
 #include "recording/log_chart.h"
+#include "recording/log_scroll.h"
 #include "recording/log_view.h"
 #include "recording/recording_model.h"
 #include "settings/settings_record.h"
+#include "shell/picture_files.h"
 
 namespace vrx {
 
@@ -29,36 +32,20 @@ public:
 inline constexpr int kLogCharts = 4;
 inline constexpr Int32 kDisabledSwatchColor = 0xEFF7F7;
 
-// Pane scroll limits and the tops a load gives (twips; 0 shows the top of the surface).
-int lowestTop(LogChart chart);
-int loadedTop(LogChart chart);
-
 // A pane's place in the chart area, in pixels, for the screen's twips per pixel.
 struct PaneRect {
     int left, top, width, height;
 };
 PaneRect paneRect(LogChart chart, bool enlarged, int twipsPerPixel);
 
-// The capture's files: the chosen name less a final ".bmp" (any case), then "_Temp", "_Fan",
-// "_Pump" or "_Flow" and ".BMP".
+// The capture's files: the chosen name less a final ".bmp" or ".png" (any case), then "_Temp",
+// "_Fan", "_Pump" or "_Flow" and ".BMP", or the ".png" as typed for PNG pictures.
 std::array<std::string, kLogCharts> capturePaths(const std::string& chosen);
 
-// A text placed by its top-left corner on a chart surface or capture picture (twips).
-struct PlacedText {
-    int x, y;
-    std::string text;
-};
 // The scale labels written at the left and the right of a chart, temperatures in `tempUnit`.
 std::vector<PlacedText> scaleLabels(LogChart chart, char tempUnit, bool flowLpm);
-// The five time labels under a chart.
-std::vector<PlacedText> timeAxisTexts(int lineLimit);
-
-// A legend box of the capture: filled with the channel's colour when it is drawn, else outlined.
-struct LegendBox {
-    int x, y, width, height;
-    bool filled;
-    Int32 color;
-};
+// The five time labels under a chart, their tops at surface y.
+std::vector<PlacedText> timeAxisTexts(int lineLimit, int y = kTimeAxisY);
 
 class LogViewer {
 public:
@@ -110,13 +97,16 @@ public:
     // CmdColor i: enabled while its channel is recorded and ticked; its colour, light grey when off.
     bool swatchEnabled(int i) const;
     Int32 swatchColor(int i) const;
-    // The channel's colour in the settings.
+    // The channel's colour in the settings, and as the charts draw it on white.
     Int32 channelColor(int i) const;
+    Int32 lineColor(int i) const;
     // A click on swatch i: the colour chooser, then the settings. True when the colour changed.
     bool mPickColor(int i);
 
-    // Pane scroll and enlargement.
+    // Pane scroll and enlargement. A load scrolls each pane, of the height last set here (twips,
+    // as a pane of the four-pane layout), to its chart's readings.
     int top(LogChart chart) const { return m_tops.at(index(chart)); }
+    void setViewHeight(LogChart chart, int twips) { m_viewHeights.at(index(chart)) = twips; }
     bool ChartZoomed() const { return m_zoomed; }
     LogChart ZoomedChart() const { return m_zoomedChart; }
     void startDrag(LogChart chart, int yTwips);
@@ -124,13 +114,14 @@ public:
     void endDrag() { m_dragging = false; }
     void mResizeBox(LogChart chart);
 
-    // " Capture": the chooser, then each chart as BMP bytes from `encode` (empty = could not be
-    // drawn). Asks before replacing each existing file; nothing is written when one is declined.
-    // True only when all four pictures were written.
-    bool mImgCapture(const std::function<std::string(LogChart)>& encode);
-    // The texts and legend boxes a capture adds to a chart's surface.
-    std::vector<PlacedText> captureTexts(LogChart chart) const;
-    std::vector<LegendBox> captureLegend(LogChart chart) const;
+    // " Capture": the chooser, then each chart as picture bytes from `encode` in the format the
+    // chosen name asks for (empty = could not be drawn). Asks before replacing each existing
+    // file; nothing is written when one is declined. True only when all four were written.
+    bool mImgCapture(const std::function<std::string(LogChart, PictureFormat)>& encode);
+    // The texts and legend boxes a capture adds to a chart's surface, laid out for the measured
+    // texts.
+    std::vector<PlacedText> captureTexts(LogChart chart, const TextMeasure& measure) const;
+    std::vector<LegendBox> captureLegend(LogChart chart, const TextMeasure& measure) const;
 
     // "Export CSV": the chooser preset to the CSV beside the log, then the file. True when written.
     bool exportCsv();
@@ -142,6 +133,7 @@ public:
 private:
     static std::size_t index(LogChart chart) { return static_cast<std::size_t>(chart); }
     Int32& colorRef(int i);
+    CaptureStrip captureStrip(LogChart chart, const TextMeasure& measure) const;
     void applyLoad(std::unique_ptr<Recording> r, const std::string& path);
     bool writeFailed(const std::string& procedure, const std::string& path, const std::string& reason);
 
@@ -160,6 +152,7 @@ private:
     std::array<TempExtremes, kTempChannels> m_extremes{};
     std::array<bool, kLogChannels> m_shown{};
     std::array<int, kLogCharts> m_tops{};
+    std::array<int, kLogCharts> m_viewHeights{};
     bool m_zoomed = false;
     LogChart m_zoomedChart = LogChart::Temperatures;
     int m_savedTop = 0;

@@ -1,5 +1,7 @@
 #include "shell/picture_files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 
 #include "iface/file_access.h"
@@ -13,6 +15,13 @@ SaveFileRequest bmpSaveRequest(const std::string& folder) {
     request.defaultExtension = ".bmp";
     request.folder = folder;
     return request;
+}
+
+PictureFormat pictureFormatOf(const std::string& chosen) {
+    if (chosen.size() < 4) return PictureFormat::Bmp;
+    std::string tail = chosen.substr(chosen.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ".png" ? PictureFormat::Png : PictureFormat::Bmp;
 }
 
 bool mayReplacePicture(Dialogs& dialogs, const std::string& title, const std::string& path) {
