@@ -105,10 +105,10 @@ void LogChartWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The chart's own width is grey under the surface; what lies right of it only carries the
     // right-hand scale, on the window's colour.
-    const int chartWidth = kSurfaceWidthTwips / m_tpp;
+    const int chartWidth = static_cast<int>(kSurfaceWidthTwips * m_zoom / m_tpp);
     p.fillRect(QRect(0, 0, chartWidth, height()), QColor(0xC0, 0xC0, 0xC0));
     p.fillRect(QRect(chartWidth, 0, width() - chartWidth, height()), palette().color(QPalette::Window));
-    p.scale(1.0 / m_tpp, 1.0 / m_tpp);
+    p.scale(m_zoom / m_tpp, m_zoom / m_tpp);
     p.translate(0, m_viewer.top(m_chart));
     drawLogSurface(p, m_viewer, m_chart, m_tpp);
     // The screen's scale follows the unit buttons; the chart itself never changes.
@@ -118,12 +118,22 @@ void LogChartWidget::paintEvent(QPaintEvent*) {
     p.fillRect(QRect(x, 0, kCursorWidthTwips, kSurfaceHeightTwips), kCursorColor);
 }
 
+void LogChartWidget::setZoom(double zoom) {
+    if (zoom == m_zoom || zoom <= 0) return;
+    m_zoom = zoom;
+    update();
+}
+
+int LogChartWidget::toTwips(qreal y) const {
+    return static_cast<int>(y * m_tpp / m_zoom);
+}
+
 void LogChartWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onPress) onPress(static_cast<int>(event->position().y()) * m_tpp);
+    if (event->button() == Qt::LeftButton && onPress) onPress(toTwips(event->position().y()));
 }
 
 void LogChartWidget::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && onDrag) onDrag(static_cast<int>(event->position().y()) * m_tpp);
+    if ((event->buttons() & Qt::LeftButton) && onDrag) onDrag(toTwips(event->position().y()));
 }
 
 void LogChartWidget::mouseReleaseEvent(QMouseEvent* event) {
