@@ -89,15 +89,16 @@ FrmxPlayer::FrmxPlayer(Settings& settings, Dialogs& dialogs, LogViewerHost& host
     channels->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     channels->setAccessibleName("Channels");
     channels->verticalScrollBar()->setAccessibleName("Scroll the channels");
-    channels->setMinimumWidth(channels->widget()->sizeHint().width() +
-                              channels->verticalScrollBar()->sizeHint().width());
-    channels->setMinimumHeight(channels->widget()->sizeHint().height() / 2);
     right->addWidget(channels, 1);
     right->addWidget(makeButtons());
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(right);
     refresh();
+    // Measured once the channels carry their names: the list never needs to scroll sideways.
+    channels->setMinimumWidth(channels->widget()->sizeHint().width() +
+                              channels->verticalScrollBar()->sizeHint().width());
+    channels->setMinimumHeight(channels->widget()->sizeHint().height() / 2);
 }
 
 QLabel* FrmxPlayer::label(const QString& accessibleName, QWidget* parent) {
@@ -307,8 +308,10 @@ void FrmxPlayer::showEvent(QShowEvent* event) {
 void FrmxPlayer::placeWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     // No larger than the screen's free area (less a title bar), where the window can shrink.
+    // The first time at the size the window asks for; later at the size the user left it.
+    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
     if (screen)
-        resize(size()
+        resize(wanted
                    .boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarPx))
                    .expandedTo(minimumSizeHint()));
     if (const auto saved = m_viewer.savedPosition()) {
