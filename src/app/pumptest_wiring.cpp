@@ -28,9 +28,10 @@ PumpTestWiring::PumpTestWiring(MainProgram& program, gui::FrmMain& window, Dialo
 
 namespace {
 
-// The chart as it is on screen, as BMP bytes; "" when it could not be drawn or encoded.
+// The chart at its own size, whatever the window's, as BMP bytes; "" when it could not be
+// drawn or encoded.
 std::string chartAsBmp(gui::FrmCharacteristics& window) {
-    const QImage image = window.chart()->grab().toImage();
+    const QImage image = window.chart()->picture();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) return {};

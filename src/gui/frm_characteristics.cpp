@@ -35,9 +35,12 @@ FrmCharacteristics::FrmCharacteristics(QWidget* parent, PumpTest& test, const Se
     m_progress->setRange(0, 100);
     m_progress->setAccessibleName("Test progress");
 
-    auto* frames = new QHBoxLayout;
+    // The result frames stand beside the chart, so the window stays short enough for a small
+    // screen at 125 %.
+    auto* frames = new QVBoxLayout;
     for (int k = 0; k < 2; ++k)
         frames->addWidget(makeFrame(k));
+    frames->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     const char* captions[] = {" Start", " Capture", " Close"};
@@ -54,11 +57,13 @@ FrmCharacteristics::FrmCharacteristics(QWidget* parent, PumpTest& test, const Se
     });
     connect(m_buttons[2], &QPushButton::clicked, this, [this] { reject(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chart, 0, Qt::AlignHCenter);
-    layout->addWidget(m_progress);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_chart, 1);
+    left->addWidget(m_progress);
+    frames->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
     layout->addLayout(frames);
-    layout->addLayout(buttons);
 
     m_test.open();
     refresh();

@@ -16,6 +16,7 @@
 #include "board_art.h"
 #include "reading_label.h"
 #include "twips.h"
+#include "window_shape.h"
 
 namespace vrx::gui {
 namespace {
@@ -52,6 +53,7 @@ protected:
 FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle("VRX");
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_TranslucentBackground);
     m_tpp = screenTwipsPerPixel();
     m_layout.twipsPerPixel = m_tpp;
     buildControls();
@@ -204,16 +206,9 @@ void FrmMain::applyLayout(const FormLayout& layout) {
     m_tpp = layout.twipsPerPixel;
     m_art = drawBoardArt(layout);
     setFixedSize(layout.widthPx(), layout.heightPx());
-    // Rounded corners: the window is cut to a rounded rectangle.
-    const int corner = layout.cornerPx;
-    QRegion region(0, 0, layout.widthPx(), layout.heightPx());
-    QRegion shape = QRegion(corner / 2, 0, layout.widthPx() - corner, layout.heightPx())
-                        .united(QRegion(0, corner / 2, layout.widthPx(), layout.heightPx() - corner));
-    for (const QPoint& c :
-         {QPoint(0, 0), QPoint(layout.widthPx() - corner, 0), QPoint(0, layout.heightPx() - corner),
-          QPoint(layout.widthPx() - corner, layout.heightPx() - corner)})
-        shape = shape.united(QRegion(c.x(), c.y(), corner, corner, QRegion::Ellipse));
-    setMask(shape.intersected(region));
+    // Rounded corners: painted smooth on a transparent ground, and cut by the mask where the
+    // desktop cannot show a transparent ground.
+    setMask(roundedWindowMask(size(), layout.cornerPx));
     placeControls();
     update();
 }
@@ -478,10 +473,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void FrmMain::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!m_art.isNull())
-        p.drawPixmap(0, 0, m_art);
-    else
-        p.fillRect(rect(), QColor(22, 26, 32));
+    paintRoundedWindow(p, size(), m_layout.cornerPx, m_art.isNull() ? QBrush(QColor(22, 26, 32)) : QBrush(m_art));
 }
 
 void FrmMain::mousePressEvent(QMouseEvent* event) {

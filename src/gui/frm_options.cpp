@@ -126,17 +126,25 @@ FrmOptions::FrmOptions(QWidget* parent, OptionsEditor& editor, Dialogs& dialogs,
     paintSettingsBackground(*this);
     setWindowTitle(text(OptionsEditor::kCaption));
 
+    // Built in the order the keyboard walks them; laid out so that the two columns are about as
+    // tall, which keeps the window short enough for a small screen at 125 %.
+    QWidget* port = buildPort();
+    QWidget* start = buildStart();
+    QWidget* temperatures = buildTemperatures();
+    QWidget* flow = buildFlow();
+    QWidget* series = buildSeries();
+    QWidget* colors = buildColors();
+    QWidget* graphChoice = buildGraphChoice();
+    QLayout* buttons = buildButtons();
     auto* left = new QVBoxLayout;
-    left->addWidget(buildPort());
-    left->addWidget(buildStart());
-    left->addWidget(buildTemperatures());
-    left->addWidget(buildFlow());
+    for (QWidget* w : {port, start, temperatures, graphChoice})
+        left->addWidget(w);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    right->addWidget(buildSeries());
-    right->addWidget(buildColors());
-    right->addWidget(buildGraphChoice());
+    for (QWidget* w : {series, colors, flow})
+        right->addWidget(w);
     right->addStretch(1);
+    right->addLayout(buttons);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
@@ -144,8 +152,7 @@ FrmOptions::FrmOptions(QWidget* parent, OptionsEditor& editor, Dialogs& dialogs,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 12);
     layout->addLayout(columns);
-    layout->addLayout(buildButtons());
-    // Hidden rows take no room, so a small board's window is shorter and its buttons higher.
+    // Hidden rows take no room, so a small board's window is shorter.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showBoard();
 }

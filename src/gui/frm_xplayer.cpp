@@ -9,13 +9,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "dialog_look.h"
 #include "live_graph_widget.h"
 #include "log_chart_widget.h"
+#include "scaled_area.h"
 #include "twips.h"
 
 namespace vrx::gui {
@@ -24,6 +28,7 @@ namespace vrx::gui {
 // which the pane's own size would cut off.
 constexpr int kRightScalePx = 36;
 constexpr int kTimeAxisPx = 14;
+constexpr int kTitleBarPx = 32;
 namespace {
 
 std::size_t at(int i) {
@@ -76,13 +81,25 @@ FrmxPlayer::FrmxPlayer(Settings& settings, Dialogs& dialogs, LogViewerHost& host
     left->addWidget(m_slider);
     auto* right = new QVBoxLayout;
     right->addWidget(makeDetails());
-    right->addWidget(makeChannels());
-    right->addStretch();
+    // On a small screen the channel list scrolls rather than push the window off the screen.
+    auto* channels = new QScrollArea(this);
+    channels->setWidget(makeChannels());
+    channels->setWidgetResizable(true);
+    channels->setFrameShape(QFrame::NoFrame);
+    channels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    channels->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    channels->setAccessibleName("Channels");
+    channels->verticalScrollBar()->setAccessibleName("Scroll the channels");
+    right->addWidget(channels, 1);
     right->addWidget(makeButtons());
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
+    layout->addLayout(left, 1);
     layout->addLayout(right);
     refresh();
+    // Measured once the channels carry their names: the list never needs to scroll sideways.
+    channels->setMinimumWidth(channels->widget()->sizeHint().width() +
+                              channels->verticalScrollBar()->sizeHint().width());
+    channels->setMinimumHeight(channels->widget()->sizeHint().height() / 2);
 }
 
 QLabel* FrmxPlayer::label(const QString& accessibleName, QWidget* parent) {
@@ -92,9 +109,13 @@ QLabel* FrmxPlayer::label(const QString& accessibleName, QWidget* parent) {
 }
 
 QWidget* FrmxPlayer::makeChartArea() {
-    auto* area = new QWidget(this);
+    // The panes are placed at their sizes for this screen and grow with the window.
     const PaneRect whole = paneRect(LogChart::Temperatures, true, m_tpp);
-    area->setFixedSize(whole.left * 2 + whole.width + kRightScalePx, whole.top + whole.height + kTimeAxisPx + 4);
+    auto* area = new ScaledArea(
+        QSize(whole.left * 2 + whole.width + kRightScalePx, whole.top + whole.height + kTimeAxisPx + 4),
+        this);
+    area->onResize = [this] { placePanes(); };
+    m_area = area;
     for (int i = 0; i < kLogCharts; ++i) {
         auto* chart = new LogChartWidget(m_viewer, chartOf(i), m_tpp, area);
         chart->onPress = [this, i](int y) { m_viewer.startDrag(chartOf(i), y); };
@@ -176,14 +197,15 @@ QWidget* FrmxPlayer::makeChannels() {
 
 QWidget* FrmxPlayer::makeButtons() {
     auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
+    // Two rows of three, so the buttons do not widen the window.
+    auto* row = new QGridLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(kButtonCaptions[i], box);
         b->setAccessibleName(QString(kButtonCaptions[i]).trimmed());
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { command(i); });
-        row->addWidget(b);
+        row->addWidget(b, i / 3, i % 3);
         m_buttons[at(i)] = b;
     }
     return box;
@@ -263,15 +285,19 @@ void FrmxPlayer::refreshCursor() {
 
 void FrmxPlayer::placePanes() {
     const bool zoomed = m_viewer.ChartZoomed();
+    const double scale = m_area->scale();
+    const auto scaled = [scale](int px) { return static_cast<int>(std::lround(px * scale)); };
     for (int i = 0; i < kLogCharts; ++i) {
         const bool visible = !zoomed || m_viewer.ZoomedChart() == chartOf(i);
         const PaneRect pane = paneRect(chartOf(i), zoomed, m_tpp);
         // A load opens each pane on its readings, as tall as the four-pane layout has it.
         m_viewer.setViewHeight(chartOf(i), paneRect(chartOf(i), false, m_tpp).height * m_tpp);
-        m_charts[at(i)]->setGeometry(pane.left, pane.top, pane.width + kRightScalePx,
-                                     pane.height + (zoomed ? kTimeAxisPx : 0));
+        m_charts[at(i)]->setZoom(scale);
+        m_charts[at(i)]->setGeometry(scaled(pane.left), scaled(pane.top), scaled(pane.width + kRightScalePx),
+                                     scaled(pane.height + (zoomed ? kTimeAxisPx : 0)));
         m_charts[at(i)]->setVisible(visible);
-        m_labCaption[at(i)]->setGeometry(pane.left, pane.top - kCaptionHeight, pane.width, kCaptionHeight);
+        m_labCaption[at(i)]->setGeometry(scaled(pane.left), scaled(pane.top) - kCaptionHeight,
+                                         scaled(pane.width), kCaptionHeight);
         m_labCaption[at(i)]->setVisible(visible);
     }
 }
@@ -283,11 +309,19 @@ void FrmxPlayer::showEvent(QShowEvent* event) {
 }
 
 void FrmxPlayer::placeWindow() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // No larger than the screen's free area (less a title bar), where the window can shrink.
+    // The first time at the size the window asks for; later at the size the user left it.
+    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    if (screen)
+        resize(wanted
+                   .boundedTo(screen->availableGeometry().size() - QSize(0, kTitleBarPx))
+                   .expandedTo(minimumSizeHint()));
     if (const auto saved = m_viewer.savedPosition()) {
         move(twipsToPixels((*saved)[0], m_tpp), twipsToPixels((*saved)[1], m_tpp));
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }

@@ -15,6 +15,7 @@ class QSlider;
 namespace vrx::gui {
 
 class LogChartWidget;
+class ScaledArea;
 
 // The capture's picture of a chart as BMP or PNG bytes; "" when it could not be encoded.
 std::string capturePicture(const LogViewer& viewer, LogChart chart, PictureFormat format);
@@ -65,6 +66,7 @@ private:
     LogViewer m_viewer;
     int m_tpp;
     bool m_closed = false;
+    ScaledArea* m_area = nullptr;
     std::array<LogChartWidget*, kLogCharts> m_charts{};
     std::array<QLabel*, kLogCharts> m_labCaption{};
     std::array<QPushButton*, 6> m_buttons{};

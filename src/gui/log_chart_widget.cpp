@@ -114,10 +114,10 @@ void LogChartWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The chart's own width is grey under the surface; what lies right of it only carries the
     // right-hand scale, on the window's colour.
-    const int chartWidth = kSurfaceWidthTwips / m_tpp;
+    const int chartWidth = static_cast<int>(kSurfaceWidthTwips * m_zoom / m_tpp);
     p.fillRect(QRect(0, 0, chartWidth, height()), QColor(0xC0, 0xC0, 0xC0));
     p.fillRect(QRect(chartWidth, 0, width() - chartWidth, height()), palette().color(QPalette::Window));
-    p.scale(1.0 / m_tpp, 1.0 / m_tpp);
+    p.scale(m_zoom / m_tpp, m_zoom / m_tpp);
     const int top = m_viewer.top(m_chart);
     p.translate(0, top);
     drawLogSurface(p, m_viewer, m_chart);
@@ -127,16 +127,26 @@ void LogChartWidget::paintEvent(QPaintEvent*) {
     drawTexts(p, scaleLabels(m_chart, u.temp, u.flowLpm));
     const int x = cursorX(m_viewer.position(), m_viewer.lineLimit());
     p.fillRect(QRect(x, 0, kCursorWidthTwips, kSurfaceHeightTwips), kCursorColor);
-    const int axisY = timeAxisY(top, height() * m_tpp, p.fontMetrics().height());
+    const int axisY = timeAxisY(top, toTwips(height()), p.fontMetrics().height());
     drawTexts(p, timeAxisTexts(m_viewer.lineLimit(), axisY), true);
 }
 
+void LogChartWidget::setZoom(double zoom) {
+    if (zoom == m_zoom || zoom <= 0) return;
+    m_zoom = zoom;
+    update();
+}
+
+int LogChartWidget::toTwips(qreal y) const {
+    return static_cast<int>(y * m_tpp / m_zoom);
+}
+
 void LogChartWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && onPress) onPress(static_cast<int>(event->position().y()) * m_tpp);
+    if (event->button() == Qt::LeftButton && onPress) onPress(toTwips(event->position().y()));
 }
 
 void LogChartWidget::mouseMoveEvent(QMouseEvent* event) {
-    if ((event->buttons() & Qt::LeftButton) && onDrag) onDrag(static_cast<int>(event->position().y()) * m_tpp);
+    if ((event->buttons() & Qt::LeftButton) && onDrag) onDrag(toTwips(event->position().y()));
 }
 
 void LogChartWidget::mouseReleaseEvent(QMouseEvent* event) {

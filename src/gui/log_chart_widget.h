@@ -27,6 +27,9 @@ public:
     LogChartWidget(const LogViewer& viewer, LogChart chart, int twipsPerPixel, QWidget* parent = nullptr);
 
     LogChart chart() const { return m_chart; }
+    // How much larger than at the screen's own size the surface is drawn (the window grew).
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
     // Drags and double clicks, in twips from the pane's top.
     std::function<void(int yTwips)> onPress;
     std::function<void(int yTwips)> onDrag;
@@ -41,9 +44,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    int toTwips(qreal y) const;
+
     const LogViewer& m_viewer;
     LogChart m_chart;
     int m_tpp;
+    double m_zoom = 1.0;
 };
 
 } // namespace vrx::gui

@@ -1,6 +1,7 @@
 #include "pump_chart.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "live_graph_widget.h"
 #include "measure/flow.h"
@@ -37,18 +38,35 @@ void text(QPainter& p, double x, double y, const QString& s) {
 PumpChart::PumpChart(const PumpTestChart& chart, const Settings& settings, QWidget* parent)
     : QWidget(parent), m_chart(chart), m_settings(settings) {
     setAccessibleName("Pump characteristics chart");
-    setFixedSize(sizeHint());
+    // Never smaller than the picture; a larger window draws it larger, the same in both directions.
+    setMinimumSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 QSize PumpChart::sizeHint() const {
     return {kWidthTwips / kTwipsPerPixel, kHeightTwips / kTwipsPerPixel};
 }
 
+QImage PumpChart::picture() const {
+    QImage image(sizeHint(), QImage::Format_RGB32);
+    QPainter p(&image);
+    draw(p, image.rect());
+    return image;
+}
+
 void PumpChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    draw(p, rect());
+}
+
+void PumpChart::draw(QPainter& p, const QRect& area) const {
+    p.fillRect(area, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    const QSize base = sizeHint();
+    const double zoom = std::min(static_cast<double>(area.width()) / base.width(),
+                                 static_cast<double>(area.height()) / base.height());
+    p.translate((area.width() - base.width() * zoom) / 2, 0);
+    p.scale(zoom / kTwipsPerPixel, zoom / kTwipsPerPixel);
     QFont font = p.font();
     font.setPointSizeF(8.0 * kTwipsPerPixel); // 8 points once the painter's scale applies
     p.setFont(font);

@@ -1,6 +1,7 @@
 #pragma once
 // The chart of the pump characteristics window: grid, axis texts, the speed and flow curves of
 // each pump/flow-meter pair and, after a completed test, the result texts. Laid out in twips.
+#include <QImage>
 #include <QWidget>
 
 #include "pumptest/pump_test_chart.h"
@@ -13,11 +14,15 @@ class PumpChart : public QWidget {
 public:
     PumpChart(const PumpTestChart& chart, const Settings& settings, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // The chart at its own size whatever the window's, as the capture saves it.
+    QImage picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The whole chart, as large as fits in area, centred across it.
+    void draw(QPainter& p, const QRect& area) const;
     void drawGrid(QPainter& p) const;
     void drawTitle(QPainter& p) const;
     void drawAxisTexts(QPainter& p) const;

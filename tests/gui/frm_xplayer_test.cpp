@@ -104,6 +104,9 @@ TEST(FrmxPlayer, ALoadedRecordingFillsTheWindowAndAFailedLoadKeepsIt) {
 TEST(FrmxPlayer, DoubleClickEnlargesAChartAndDraggingScrollsIt) {
     Rig r;
     r.window.show();
+    // The test's screen is smaller than the window, which opened shrunk to it: at its own size
+    // the charts are drawn one to one.
+    r.window.resize(r.window.sizeHint());
     r.open("/logs/run.log");
     LogChartWidget* fans = r.window.chart(1);
     const QRect slot = fans->geometry();
