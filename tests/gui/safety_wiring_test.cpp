@@ -3,9 +3,13 @@
 #include "safety_wiring.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
@@ -46,6 +50,28 @@ TEST_F(SafetyWiringTest, ButtonsOpenTheSettingsDialogs) {
     window.commandButton(kShutdownButton)->click();
     EXPECT_TRUE(alarm);
     EXPECT_TRUE(shutdown);
+}
+
+TEST_F(SafetyWiringTest, NoToTheShutdownLimitQuestionStoresAndSavesNothing) {
+    const Settings before = program.settings();
+    const ControlArray control = program.state().ControlBytes;
+    std::remove(program.paths().SysFilePath.c_str());
+    dialogs.nextAnswers.push_back(BoxAnswer::No);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<FrmAlarm*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->slider(0)->setValue(90);
+        d->button(0)->click(); // asks; No keeps the dialog open
+        EXPECT_TRUE(d->isVisible());
+        d->button(1)->click();
+    });
+    safety.openAlarmSettings();
+    ASSERT_EQ(dialogs.standard.size(), 1u);
+    EXPECT_EQ(dialogs.standard[0].buttons, BoxButtons::YesNo);
+    EXPECT_EQ(program.settings().temp.TempAlarmLimit, before.temp.TempAlarmLimit);
+    EXPECT_EQ(program.settings().temp.TempShutdownLimit, before.temp.TempShutdownLimit);
+    EXPECT_EQ(program.state().ControlBytes, control);
+    EXPECT_FALSE(std::filesystem::exists(program.paths().SysFilePath));
 }
 
 TEST_F(SafetyWiringTest, AnOverheatedChannelForcesTheOutputsAndLocksTheMenus) {
