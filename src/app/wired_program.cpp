@@ -28,6 +28,7 @@ WiredProgram::WiredProgram(const ProgramOptions& options)
     m_dialogs.alwaysOnTop = [this] { return m_program.settings().sys.AlwaysOnTop == kTrue; };
     m_window.onExitRequested = [this] { m_program.ConfirmExit(); };
 
+    m_safety.setSimulatedPowerOff(options.simulate);
     m_portMap.setRestrictToPortsFolder(options.portsOnly || options.simulate);
     if (options.simulate) startSimulator();
     m_link.setPortCandidates([this](int port) { return m_portMap.hasDevice(port); });

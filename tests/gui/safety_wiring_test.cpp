@@ -3,6 +3,7 @@
 #include "safety_wiring.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -72,6 +73,30 @@ TEST_F(SafetyWiringTest, NoToTheShutdownLimitQuestionStoresAndSavesNothing) {
     EXPECT_EQ(program.settings().temp.TempShutdownLimit, before.temp.TempShutdownLimit);
     EXPECT_EQ(program.state().ControlBytes, control);
     EXPECT_FALSE(std::filesystem::exists(program.paths().SysFilePath));
+}
+
+TEST_F(SafetyWiringTest, ASimulatedPowerOffSaysSoInABoxThatClosesItselfThenTheProgramEnds) {
+    safety.setSimulatedPowerOff(true);
+    Settings& s = program.settings();
+    s.sys.ShutdownAction = 1; // the operating system's power-off
+    s.pump.PumpShutdownOn[0] = 1;
+    program.state().StatusText[st::PumpTach] = "0";
+    safety.shutdown().TimerShutDown_Timer();
+    ASSERT_TRUE(safety.shutdown().countdown().running());
+    safety.shutdown().countdown().okClick(); // returns at once: nothing waits for a person
+
+    QMessageBox* box = nullptr;
+    for (auto* b : window.findChildren<QMessageBox*>())
+        if (b->isVisible() && b->text() == "Simulated power-off: the computer would power off now.") box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(program.ended()) << "the box is read first";
+    auto* closer = box->findChild<QTimer*>("closeTimer");
+    ASSERT_NE(closer, nullptr);
+    EXPECT_TRUE(closer->isActive());
+    EXPECT_EQ(closer->interval(), 5000);
+    closer->start(1); // as if the five seconds had passed
+    EXPECT_TRUE(QTest::qWaitFor([this] { return program.ended(); }, 2000));
+    QCoreApplication::processEvents(); // the quit the exit queued goes now, with no loop to end
 }
 
 TEST_F(SafetyWiringTest, AnOverheatedChannelForcesTheOutputsAndLocksTheMenus) {
