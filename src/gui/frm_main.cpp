@@ -366,6 +366,9 @@ void FrmMain::setVersionLabel(const std::string& text) {
 void FrmMain::setLinkStatus(const std::string& text) {
     m_labPort->setText(QString::fromStdString(text));
 }
+void FrmMain::setLinkStatusTip(const std::string& tip) {
+    m_labPort->setToolTip(QString::fromStdString(tip));
+}
 
 void FrmMain::setAlwaysOnTop(bool onTop) {
     const bool wasVisible = isVisible();
