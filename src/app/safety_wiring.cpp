@@ -13,6 +13,7 @@
 #include "safety/alarm_settings.h"
 #include "safety/shutdown_settings.h"
 #include "settings/system_file.h"
+#include "timed_notice.h"
 
 namespace vrx {
 
@@ -72,7 +73,13 @@ void SafetyWiring::closeCountdown() {
 
 void SafetyWiring::exitProgram() {
     m_countdownTimer.stop();
-    m_program.ExitProgram(true); // the countdown ran out: nobody may be there
+    // The countdown ran out: nobody may be there to answer a box.
+    if (!m_simulatedPowerOff) {
+        m_program.ExitProgram(true);
+        return;
+    }
+    gui::showTimedNotice(&m_window, QString::fromLatin1(kGeneralTitle), QString::fromLatin1(kSimulatedPowerOff),
+                         kSimulatedPowerOffMs, [this] { m_program.ExitProgram(true); });
 }
 
 void SafetyWiring::saveSystemFile() {

@@ -44,6 +44,11 @@ public:
     // ResetLinkState's part: latches and episode flags start over when the main window loads.
     void resetForLoad();
     void linkLost() { m_shutdown.linkLost(); }
+    // A demo's dry-run power-off shows that the computer would go off now, in a box that closes
+    // itself, and only then ends the program, so it never looks like a crash.
+    static constexpr const char* kSimulatedPowerOff = "Simulated power-off: the computer would power off now.";
+    static constexpr int kSimulatedPowerOffMs = 5000;
+    void setSimulatedPowerOff(bool on) { m_simulatedPowerOff = on; }
 
     // ShutdownHost
     void showCountdown(bool topmost) override;
@@ -76,6 +81,7 @@ private:
     ShutdownCheck m_shutdown;
     std::unique_ptr<gui::FrmDelay> m_delay;
     QTimer m_countdownTimer;
+    bool m_simulatedPowerOff = false;
 };
 
 } // namespace vrx

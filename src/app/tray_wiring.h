@@ -29,6 +29,8 @@ public:
     void hideWindow();
     // Updates the icon's tool tip from the current readings; runs every second.
     void refreshHover();
+    // A line the icon's tool tip always starts with (a simulated run says so).
+    void setToolTipHeading(const std::string& heading) { m_hover.setHeading(heading); }
     // Whether the hover text is being refreshed each second.
     bool hoverRefreshing() const { return m_hoverTimer.isActive(); }
     void handleClick(TrayClick click);

@@ -7,6 +7,7 @@
 #include "graph_menu.h"
 #include "recording/live_graph.h"
 #include "shell/help_command.h"
+#include "shell/simulated_marks.h"
 
 namespace vrx {
 
@@ -28,6 +29,12 @@ WiredProgram::WiredProgram(const ProgramOptions& options)
     m_dialogs.alwaysOnTop = [this] { return m_program.settings().sys.AlwaysOnTop == kTrue; };
     m_window.onExitRequested = [this] { m_program.ConfirmExit(); };
 
+    m_safety.setSimulatedPowerOff(options.simulate);
+    if (options.simulate) {
+        m_window.setWindowTitle(QString::fromStdString(mainWindowTitle(true)));
+        m_trayWiring.setToolTipHeading(kSimulatedController);
+    }
+    m_linkHost.deviceName = [this](int port) { return m_portMap.deviceName(port); };
     m_portMap.setRestrictToPortsFolder(options.portsOnly || options.simulate);
     if (options.simulate) startSimulator();
     m_link.setPortCandidates([this](int port) { return m_portMap.hasDevice(port); });

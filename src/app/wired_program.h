@@ -60,6 +60,7 @@ public:
     SafetyWiring& safety() { return m_safety; }
     OptionsWiring& optionsDialog() { return m_optionsDialog; }
     TrayWiring& tray() { return m_trayWiring; }
+    gui::QtTray& trayIcon() { return m_tray; }
     // Exist once start() returned true.
     RecordingWiring* recording() { return m_recording.get(); }
     PumpTestWiring* pumpTest() { return m_pumpTest.get(); }

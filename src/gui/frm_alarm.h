@@ -31,6 +31,8 @@ protected:
     QString valueText(int channel) const override;
     void addChannelExtras(QGridLayout* grid, int row, int column, int channel) override;
     void commit() override { m_editor = m_work; }
+    // Moving shutdown limits to 100 C is asked about first.
+    bool confirmSave() override { return m_work.confirmShutdownRaise(dialogs()); }
 
 private:
     struct SoundRow {

@@ -64,6 +64,8 @@ FrmDelay::FrmDelay(QWidget* parent, Countdown& model) : QDialog(parent), m_model
     m_label1 = label(Countdown::kLabel1, "Countdown", this);
     m_labDelay = label(" sec", "Seconds left", this);
     m_label2 = label("Temperature sensor : ", "Source channel", this);
+    m_explanation = label("", "What happens", this);
+    m_explanation->setTextFormat(Qt::PlainText);
     m_label3[0] = label(Countdown::kWarning0, "Warning", this);
     m_label3[1] = label(Countdown::kWarning1, "Warning detail", this);
     QFont bold = m_labDelay->font();
@@ -107,6 +109,8 @@ FrmDelay::FrmDelay(QWidget* parent, Countdown& model) : QDialog(parent), m_model
     layout->setContentsMargins(16, 14, 16, 12);
     layout->addLayout(countRow);
     layout->addWidget(m_label2);
+    layout->addSpacing(4);
+    layout->addWidget(m_explanation);
     layout->addWidget(separator(this));
     layout->addLayout(warnRow);
     layout->addWidget(separator(this));
@@ -130,6 +134,7 @@ void FrmDelay::present(bool topmost) {
 void FrmDelay::refresh() {
     m_labDelay->setText(QString::fromStdString(m_model.LabDelay()));
     m_label2->setText(QString::fromStdString(m_model.Label2()));
+    m_explanation->setText(QString::fromStdString(m_model.Explanation()));
 }
 
 void FrmDelay::closeWindow() {

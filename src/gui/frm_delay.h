@@ -27,6 +27,8 @@ public:
     QLabel* label1() const { return m_label1; }
     QLabel* labDelay() const { return m_labDelay; }
     QLabel* label2() const { return m_label2; }
+    // The reading against its limit, the action ahead and what Cancel does.
+    QLabel* explanation() const { return m_explanation; }
     QLabel* label3(int index) const { return m_label3.at(static_cast<std::size_t>(index)); }
     // 0 " OK", 1 " Cancel".
     QPushButton* button(int index) const { return m_buttons.at(static_cast<std::size_t>(index)); }
@@ -46,6 +48,7 @@ private:
     QLabel* m_label1 = nullptr;
     QLabel* m_labDelay = nullptr;
     QLabel* m_label2 = nullptr;
+    QLabel* m_explanation = nullptr;
     std::array<QLabel*, 2> m_label3{};
     std::array<QPushButton*, 2> m_buttons{};
 };

@@ -36,9 +36,22 @@ const char* kValueStyle = "QLabel { color: #f2f6fa; background: transparent; }";
 // replacing it.
 class NameBox : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit NameBox(QWidget* parent) : QLineEdit(parent) {
+        connect(this, &QLineEdit::textChanged, this, [this] { fitText(); });
+    }
+
+    // The font of the rows; a name too wide for the box at this size is drawn just small enough
+    // to show whole, so no name is cut, however wide its letters.
+    void setRowFont(const QFont& font) {
+        m_rowFont = font;
+        fitText();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLineEdit::resizeEvent(event);
+        fitText();
+    }
     void focusInEvent(QFocusEvent* event) override {
         QLineEdit::focusInEvent(event);
         if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
@@ -46,6 +59,22 @@ protected:
             end(false);
         }
     }
+
+private:
+    void fitText() {
+        if (m_rowFont.pixelSize() <= 0) return;
+        // The line edit keeps 2 pixels on each side of its text; 1 more each side for the focus
+        // border.
+        const int room = width() - 6;
+        QFont font = m_rowFont;
+        int size = m_rowFont.pixelSize();
+        while (size > kSmallestPixels && QFontMetrics(font).horizontalAdvance(text()) > room)
+            font.setPixelSize(--size);
+        if (font != this->font()) setFont(font);
+    }
+
+    static constexpr int kSmallestPixels = 6;
+    QFont m_rowFont;
 };
 
 } // namespace
@@ -230,11 +259,12 @@ void FrmMain::placeControls() {
         m_tempBars[k]->setGeometry(px(r.temps[k].bar));
         m_labTemp[k]->setGeometry(px(r.temps[k].value));
         m_marks[k]->setGeometry(px(r.temps[k].mark));
+        static_cast<NameBox*>(m_txtTname[k])->setRowFont(valueFont);
+        m_tempBars[k]->setFont(valueFont);
+        m_labTemp[k]->setFont(valueFont);
         for (QWidget* w : {static_cast<QWidget*>(m_txtTname[k]), static_cast<QWidget*>(m_tempBars[k]),
-                           static_cast<QWidget*>(m_labTemp[k])}) {
-            w->setFont(valueFont);
+                           static_cast<QWidget*>(m_labTemp[k])})
             w->setVisible(shown);
-        }
     }
 
     auto hideAll = [](auto& widgets) {
@@ -308,7 +338,7 @@ void FrmMain::placeDeviceCell(const DeviceCell& cell, const QFont& font, const Q
     }
     mark->setGeometry(px(cell.mark));
     name->setGeometry(px(cell.name));
-    name->setFont(font);
+    static_cast<NameBox*>(name)->setRowFont(font);
     name->setVisible(true);
     for (QWidget* w : parts) {
         w->setFont(cell.kind == DeviceKind::Pump && w == parts.back() ? small : font);
@@ -360,6 +390,9 @@ void FrmMain::setVersionLabel(const std::string& text) {
 }
 void FrmMain::setLinkStatus(const std::string& text) {
     m_labPort->setText(QString::fromStdString(text));
+}
+void FrmMain::setLinkStatusTip(const std::string& tip) {
+    m_labPort->setToolTip(QString::fromStdString(tip));
 }
 
 void FrmMain::setAlwaysOnTop(bool onTop) {

@@ -85,6 +85,7 @@ public:
     void setActivityImageVisible(bool visible) override;
     void setVersionLabel(const std::string& text) override;
     void setLinkStatus(const std::string& text) override;
+    void setLinkStatusTip(const std::string& tip) override;
     void setAlwaysOnTop(bool onTop) override;
     void setTaskbarButton() override;
     void showWindow() override;

@@ -226,6 +226,7 @@ void LimitDialog::save() {
         limitEdit(*bad)->selectAll();
         return;
     }
+    if (!confirmSave()) return;
     commit();
     accept();
 }

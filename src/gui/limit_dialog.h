@@ -50,6 +50,8 @@ protected:
     virtual void addChannelExtras(QGridLayout* grid, int row, int column, int channel) = 0;
     // Hands the copy back to the caller's editor.
     virtual void commit() = 0;
+    // A last question before the copy is handed back; false keeps the dialog open, nothing saved.
+    virtual bool confirmSave() { return true; }
 
     // The sections; each derived dialog arranges them its own way.
     // `widestValue`: the longest value text, so the labels never shift while a slider moves.

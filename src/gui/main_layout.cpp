@@ -15,18 +15,22 @@ QRect t(int left, int top, int width, int height) { return {left, top, width, he
 DeviceCell cell(DeviceKind kind, int index, int left, int top, int width, int rowH) {
     DeviceCell c{kind, index, {}, {}, {}, {}, {}};
     c.mark = t(left, top + (rowH - kMarkSize) / 2, kMarkSize, kMarkSize);
-    c.name = t(left + 200, top, 850, rowH);
     const int barH = rowH * 3 / 5;
     const int barTop = top + (rowH - barH) / 2;
+    // A name box takes the room the widest readings beside it leave ("2,400 RPM", "Level 10
+    // (12.73v)", "0.53 GPM"); a name wider still is drawn smaller by the box itself.
     if (kind == DeviceKind::Pump) {
-        c.bar = t(left + 1100, barTop, 1450, barH);
-        c.drive = t(left + 2620, top, 1400, rowH);
+        c.name = t(left + 200, top, 1600, rowH);
+        c.bar = t(left + 1850, barTop, 800, barH);
+        c.drive = t(left + 2720, top, 1460, rowH);
         c.value = t(left + width - 1100, top, 1100, rowH);
     } else if (kind == DeviceKind::Fan) {
-        c.bar = t(left + 1100, barTop, 450, barH);
-        c.value = t(left + 1560, top, width - 1560, rowH);
+        c.name = t(left + 200, top, 1020, rowH);
+        c.bar = t(left + 1260, barTop, 360, barH);
+        c.value = t(left + 1630, top, width - 1630, rowH);
     } else {
-        c.value = t(left + 1100, top, width - 1100, rowH);
+        c.name = t(left + 200, top, 1600, rowH);
+        c.value = t(left + 1820, top, width - 1820, rowH);
     }
     return c;
 }
@@ -46,9 +50,9 @@ MainLayoutRects computeMainLayout(const FormLayout& l) {
         const int top = l.rowTop(i);
         auto& row = r.temps[static_cast<std::size_t>(i)];
         row.mark = t(200, l.swatchTop(i) - 40 + (rowH - kMarkSize) / 2, kMarkSize, kMarkSize);
-        row.name = t(400, top, 1100, rowH);
-        row.bar = t(1540, top + rowH / 5, 800, rowH * 3 / 5);
-        row.value = t(2360, top, 740, rowH);
+        row.name = t(400, top, 1300, rowH);
+        row.bar = t(1740, top + rowH / 5, 700, rowH * 3 / 5);
+        row.value = t(2460, top, 640, rowH);
     }
 
     // The live graph: scale labels left of the picture, the title above it.

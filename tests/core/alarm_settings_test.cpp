@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,68 @@ TEST(AlarmSettings, SaveStoresTheFieldsAndRebuildsTheAlarmBytes) {
     EXPECT_EQ(c2[ct::TempAlarm + 5], kUntouched);
     EXPECT_EQ(small.pump.PumpAlarmLimit[1], "2,000");
     EXPECT_EQ(small.sys.AlarmMute, kFalse);
+}
+
+TEST(AlarmSettings, ASaveThatMovesShutdownLimitsAsksFirstAndNamesThem) {
+    struct Case {
+        const char* what;
+        Int16 board, unit;
+        std::vector<std::pair<int, int>> moves; // channel, new alarm limit
+        std::vector<int> raised;
+        const char* text; // "" = no question
+    };
+    // Shutdown limits 60 on channels 1, 2 and 7, the default 58 elsewhere.
+    const Case cases[] = {
+        {"none", 2, 1, {{0, 60}, {3, 58}}, {}, ""},
+        {"one", 2, 1, {{0, 61}}, {0},
+         "This alarm limit is above its channel's shutdown limit:\n"
+         "    CPU: alarm 61 C, shutdown 60 C\n\n"
+         "Saving moves that shutdown limit to 100 C. The shutdown check takes the new limit when the "
+         "shutdown settings are saved or vrx starts again.\n\nSave the alarm settings?"},
+        {"two in F", 2, 2, {{1, 65}, {6, 99}}, {1, 6},
+         "These alarm limits are above their channels' shutdown limits:\n"
+         "    Ch 2: alarm 149 F, shutdown 140 F\n"
+         "    Ch 7: alarm 210 F, shutdown 140 F\n\n"
+         "Saving moves those shutdown limits to 212 F. The shutdown check takes the new limit when the "
+         "shutdown settings are saved or vrx starts again.\n\nSave the alarm settings?"},
+        // Channel 7 is beyond a small controller: it is neither saved nor named.
+        {"small board", 1, 1, {{6, 99}}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings s = defaults(c.board);
+        s.temp.TempUnit = c.unit;
+        s.temp.TempName[0] = "CPU";
+        for (const int i : {0, 1, 6})
+            s.temp.TempShutdownLimit[static_cast<std::size_t>(i)] = 60;
+        AlarmSettings a = loaded(s);
+        for (const auto& [channel, value] : c.moves)
+            a.Slider1_Scroll(channel, value);
+        EXPECT_EQ(a.shutdownLimitsToRaise(), c.raised);
+        for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Closed, BoxAnswer::Yes}) {
+            test::FakeDialogs dialogs;
+            dialogs.nextAnswers.push_back(answer);
+            const bool go = a.confirmShutdownRaise(dialogs);
+            if (std::string(c.text).empty()) {
+                EXPECT_TRUE(go);
+                EXPECT_TRUE(dialogs.standard.empty());
+                continue;
+            }
+            EXPECT_EQ(go, answer == BoxAnswer::Yes);
+            ASSERT_EQ(dialogs.standard.size(), 1u);
+            EXPECT_EQ(dialogs.standard[0].title, "Alarm");
+            EXPECT_EQ(dialogs.standard[0].text, c.text);
+            EXPECT_EQ(dialogs.standard[0].icon, BoxIcon::Question);
+            EXPECT_EQ(dialogs.standard[0].buttons, BoxButtons::YesNo);
+        }
+        // What the question named is what a save moves.
+        ControlArray control = untouchedFrame();
+        ASSERT_TRUE(a.save(s, control));
+        for (int i = 0; i < 10; ++i) {
+            const bool named = std::find(c.raised.begin(), c.raised.end(), i) != c.raised.end();
+            EXPECT_EQ(s.temp.TempShutdownLimit[static_cast<std::size_t>(i)] == 100, named) << i;
+        }
+    }
 }
 
 TEST(AlarmSettings, ARefusedLimitBoxLeavesEverythingAsItWas) {

@@ -99,5 +99,27 @@ TEST(HoverText, TheTrayIsToldOnlyOfChanges) {
     EXPECT_EQ(tray.toolTips, (std::vector<std::string>{tray.toolTips[0], tray.toolTips[1], ""}));
 }
 
+TEST(HoverText, AHeadingStaysAboveTheHoverTextAndStandsAloneWithoutIt) {
+    struct Case {
+        Int16 hoverOff;
+        const char* portStatus;
+        const char* below; // "*" = the hover text
+    };
+    const Case cases[] = {{kTrue, "COM1", ""}, {0, "COM1", "*"}, {0, "COM Port Scanning...", "COMM PORT OFF"}};
+    for (const auto& c : cases) {
+        Rig r;
+        test::FakeTray tray;
+        HoverToolTip hover(tray);
+        hover.setHeading("Simulated controller");
+        r.s.sys.HoverPopupOff = c.hoverOff;
+        const auto d = r.display();
+        hover.refresh(r.s, c.portStatus, d);
+        const std::string below = std::string(c.below) == "*" ? mPopupData(r.s, d) : c.below;
+        ASSERT_EQ(tray.toolTips.size(), 1u);
+        EXPECT_EQ(tray.toolTips[0], below.empty() ? "Simulated controller" : "Simulated controller\r\n" + below)
+            << c.portStatus;
+    }
+}
+
 } // namespace
 } // namespace vrx

@@ -16,7 +16,7 @@ public:
     std::map<int, std::string> nameBoxes;
     std::map<int, int> clearedTemps;
     std::map<MainTimer, bool> timers;
-    std::string versionLabel, linkStatus;
+    std::string versionLabel, linkStatus, linkStatusTip;
     bool visible = false, onTop = false, taskbar = false, quit = false, activityImage = true;
     int fanBarStyle = 1;
     int shows = 0;
@@ -62,6 +62,7 @@ public:
     void setActivityImageVisible(bool v) override { activityImage = v; }
     void setVersionLabel(const std::string& text) override { versionLabel = text; }
     void setLinkStatus(const std::string& text) override { linkStatus = text; }
+    void setLinkStatusTip(const std::string& tip) override { linkStatusTip = tip; }
     void setAlwaysOnTop(bool v) override { onTop = v; }
     void setTaskbarButton() override { taskbar = true; }
     void showWindow() override {

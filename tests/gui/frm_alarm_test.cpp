@@ -177,6 +177,7 @@ TEST(FrmAlarm, SaveHandsTheFieldsBackEscCloseAndTheCloseBoxDiscard) {
     for (const auto& c : cases) {
         AlarmSettings editor = loaded();
         Rig rig;
+        rig.dialogs.nextAnswers.push_back(BoxAnswer::Yes); // 70 C moves channel 7's shutdown limit
         const int result = run(editor, rig, [&c](FrmAlarm& d) {
             d.optAlarm(0)->click();
             d.slider(6)->setValue(70);
@@ -212,6 +213,41 @@ TEST(FrmAlarm, ARefusedBoxKeepsTheDialogOpenWithTheFocusOnIt) {
     ASSERT_EQ(rig.dialogs.standard.size(), 1u);
     EXPECT_EQ(rig.dialogs.standard[0].title, "Alarm");
     EXPECT_EQ(editor.limits().flow[1].text, "3.5");
+}
+
+TEST(FrmAlarm, SaveAsksBeforeShutdownLimitsMoveAndNoSavesNothing) {
+    Settings s = defaults(2);
+    s.temp.TempName[2] = "CPU";
+    AlarmSettings editor = loaded(s);
+    Rig rig;
+    rig.dialogs.nextAnswers = {BoxAnswer::No, BoxAnswer::Yes};
+    bool openAfterNo = false;
+    const int result = run(editor, rig, [&](FrmAlarm& d) {
+        d.slider(2)->setValue(60); // above the shutdown limit of 58 C
+        d.optAlarm(0)->click();
+        d.button(0)->click();
+        openAfterNo = d.isVisible();
+        // Nothing reached the caller's editor.
+        EXPECT_EQ(editor.limit(2), 55);
+        EXPECT_FALSE(editor.silent());
+        d.button(0)->click();
+    });
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(result, QDialog::Accepted);
+    ASSERT_EQ(rig.dialogs.standard.size(), 2u);
+    EXPECT_EQ(rig.dialogs.standard[0].buttons, BoxButtons::YesNo);
+    EXPECT_NE(rig.dialogs.standard[0].text.find("CPU: alarm 60 C, shutdown 58 C"), std::string::npos);
+    EXPECT_EQ(editor.limit(2), 60);
+
+    // Limits that move no shutdown limit are saved without a question.
+    AlarmSettings quiet = loaded(s);
+    Rig rig2;
+    EXPECT_EQ(run(quiet, rig2, [](FrmAlarm& d) {
+                  d.slider(2)->setValue(58);
+                  d.button(0)->click();
+              }),
+              QDialog::Accepted);
+    EXPECT_TRUE(rig2.dialogs.standard.empty());
 }
 
 TEST(FrmAlarm, EnterWalksSlidersBoxesThenSave) {

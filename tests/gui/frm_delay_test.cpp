@@ -58,6 +58,22 @@ TEST(FrmDelay, ShowsTheModelsTextsWithoutBlocking) {
     EXPECT_FALSE(d.isVisible());
 }
 
+TEST(FrmDelay, ExplainsTheReadingTheActionAndCancelOnALineOfItsOwn) {
+    Wired w;
+    w.passPump2();
+    FrmDelay& d = w.window;
+    EXPECT_EQ(d.explanation()->text(), "Pump2: 0 RPM, shutdown limit 1,500 RPM\n"
+                                       "At 0 sec, or on OK, the controller cuts the computer's power.\n"
+                                       "Cancel switches shutdown off for Pump2.");
+    EXPECT_EQ(d.explanation()->accessibleName(), "What happens");
+    EXPECT_TRUE(d.explanation()->isVisible());
+    EXPECT_GT(d.explanation()->y(), d.label2()->y());
+    EXPECT_EQ(d.label2()->text(), "Pump : Pump2,   1500 RPM"); // the caption line keeps its text
+    w.rig.pump(1, "1,200"); // still passed, the line follows the reading
+    w.rig.ticks(1);
+    EXPECT_TRUE(d.explanation()->text().startsWith("Pump2: 1,200 RPM, shutdown limit 1,500 RPM\n"));
+}
+
 TEST(FrmDelay, NotTopmostUnlessAsked) {
     Wired w;
     w.passPump2();

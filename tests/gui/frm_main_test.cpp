@@ -1,8 +1,11 @@
 #include "frm_main.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "app/name_boxes.h"
 
 namespace vrx::gui {
 namespace {
@@ -24,6 +27,30 @@ TEST(FrmMain, LayoutShowsTheRowsOfTheControllerType) {
         for (int i : {5, 9, 12, 13, 17, 19}) EXPECT_FALSE(w.nameBox(i)->isHidden()) << i;
         EXPECT_FALSE(w.mask().isEmpty());
         EXPECT_FALSE(w.mask().contains(QPoint(0, 0))); // the corners are cut
+    }
+}
+
+// A name as long as its box takes (8, 11 or 7 characters) shows whole, even in the widest letters,
+// at 1x and 1.5x; a name that fits keeps the font of the readings beside it.
+TEST(FrmMain, NamesAtTheirLongestFitTheirBoxes) {
+    for (const int tpp : {15, 10}) {
+        for (const int board : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "tpp " << tpp << " board " << board);
+            FrmMain w;
+            w.applyLayout(computeFormLayout(board, tpp));
+            for (const int i : nameBoxOrder(board)) {
+                QLineEdit* box = w.nameBox(i);
+                w.setNameBox(i, "Ch");
+                const int usual = box->font().pixelSize();
+                w.setNameBox(i, std::string(static_cast<std::size_t>(nameBoxLimit(i)), 'W'));
+                const int needed = QFontMetrics(box->font()).horizontalAdvance(box->text());
+                // QLineEdit keeps 2 pixels free on each side of its text.
+                EXPECT_LE(needed + 4, box->width()) << "box " << i << ": " << box->text().toStdString();
+                EXPECT_GE(box->font().pixelSize() * 10, usual * 7) << "box " << i << " shrank too far";
+                w.setNameBox(i, "Ch 1");
+                EXPECT_EQ(box->font().pixelSize(), usual) << "box " << i;
+            }
+        }
     }
 }
 

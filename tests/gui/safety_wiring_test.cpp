@@ -3,10 +3,15 @@
 #include "safety_wiring.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
 #include <filesystem>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "program_rig.h"
@@ -47,6 +52,52 @@ TEST_F(SafetyWiringTest, ButtonsOpenTheSettingsDialogs) {
     window.commandButton(kShutdownButton)->click();
     EXPECT_TRUE(alarm);
     EXPECT_TRUE(shutdown);
+}
+
+TEST_F(SafetyWiringTest, NoToTheShutdownLimitQuestionStoresAndSavesNothing) {
+    const Settings before = program.settings();
+    const ControlArray control = program.state().ControlBytes;
+    std::remove(program.paths().SysFilePath.c_str());
+    dialogs.nextAnswers.push_back(BoxAnswer::No);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<FrmAlarm*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->slider(0)->setValue(90);
+        d->button(0)->click(); // asks; No keeps the dialog open
+        EXPECT_TRUE(d->isVisible());
+        d->button(1)->click();
+    });
+    safety.openAlarmSettings();
+    ASSERT_EQ(dialogs.standard.size(), 1u);
+    EXPECT_EQ(dialogs.standard[0].buttons, BoxButtons::YesNo);
+    EXPECT_EQ(program.settings().temp.TempAlarmLimit, before.temp.TempAlarmLimit);
+    EXPECT_EQ(program.settings().temp.TempShutdownLimit, before.temp.TempShutdownLimit);
+    EXPECT_EQ(program.state().ControlBytes, control);
+    EXPECT_FALSE(std::filesystem::exists(program.paths().SysFilePath));
+}
+
+TEST_F(SafetyWiringTest, ASimulatedPowerOffSaysSoInABoxThatClosesItselfThenTheProgramEnds) {
+    safety.setSimulatedPowerOff(true);
+    Settings& s = program.settings();
+    s.sys.ShutdownAction = 1; // the operating system's power-off
+    s.pump.PumpShutdownOn[0] = 1;
+    program.state().StatusText[st::PumpTach] = "0";
+    safety.shutdown().TimerShutDown_Timer();
+    ASSERT_TRUE(safety.shutdown().countdown().running());
+    safety.shutdown().countdown().okClick(); // returns at once: nothing waits for a person
+
+    QMessageBox* box = nullptr;
+    for (auto* b : window.findChildren<QMessageBox*>())
+        if (b->isVisible() && b->text() == "Simulated power-off: the computer would power off now.") box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(program.ended()) << "the box is read first";
+    auto* closer = box->findChild<QTimer*>("closeTimer");
+    ASSERT_NE(closer, nullptr);
+    EXPECT_TRUE(closer->isActive());
+    EXPECT_EQ(closer->interval(), 5000);
+    closer->start(1); // as if the five seconds had passed
+    EXPECT_TRUE(QTest::qWaitFor([this] { return program.ended(); }, 2000));
+    QCoreApplication::processEvents(); // the quit the exit queued goes now, with no loop to end
 }
 
 TEST_F(SafetyWiringTest, AnOverheatedChannelForcesTheOutputsAndLocksTheMenus) {

@@ -32,8 +32,14 @@ void MainLinkHost::rearrangeLayout() {
     if (m_program.mPcbForm()) m_program.fillNameBoxes(m_program.settings().sys.BoardType);
 }
 void MainLinkHost::setTimerEnabled(LinkTimer timer, bool enabled) { m_view.setTimerEnabled(toMainTimer(timer), enabled); }
+std::string linkStatusTip(const LinkStateView& state, const std::string& device) {
+    return state.state == "ON" && !device.empty() ? "Linked to " + device : std::string();
+}
+
 void MainLinkHost::showLinkState(const LinkStateView& state) {
     m_view.setLinkStatus(state.statusLabel);
+    const bool linked = state.state == "ON" && state.portBox > 0 && deviceName;
+    m_view.setLinkStatusTip(linkStatusTip(state, linked ? deviceName(state.portBox) : std::string()));
     if (onLinkState) onLinkState(state);
 }
 

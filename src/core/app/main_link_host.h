@@ -19,6 +19,8 @@ public:
     std::function<void()> onLinkLost;
     // Called with every link state shown, for windows that show it too.
     std::function<void(const LinkStateView&)> onLinkState;
+    // What a port number stands for ("/dev/pts/3", a link's target); unset names nothing.
+    std::function<std::string(int port)> deviceName;
 
     void logError(const std::string& name, int number, const std::string& description) override;
     void saveSystemFile() override;
@@ -42,5 +44,9 @@ private:
 };
 
 MainTimer toMainTimer(LinkTimer timer);
+
+// The status label's tool tip: "Linked to /dev/pts/3" while linked to a port with a device name;
+// "" otherwise.
+std::string linkStatusTip(const LinkStateView& state, const std::string& device);
 
 } // namespace vrx

@@ -45,6 +45,8 @@ public:
     virtual void setActivityImageVisible(bool visible) = 0;
     virtual void setVersionLabel(const std::string& text) = 0;
     virtual void setLinkStatus(const std::string& text) = 0;
+    // The status label's tool tip: what the linked port is ("" while not linked).
+    virtual void setLinkStatusTip(const std::string& tip) = 0;
     virtual void setAlwaysOnTop(bool onTop) = 0;
     virtual void setTaskbarButton() = 0;
     virtual void showWindow() = 0;

@@ -37,6 +37,7 @@ void AlarmSettings::mFirstSetup(const Settings& s) {
     loadCommon(s, s.temp.TempAlarmLimit, kSliderMax, kCheckTitle);
     m_silent = s.sys.AlarmMute == kTrue;
     m_logFolder = s.sys.LogFolder;
+    m_shutdownLimits = s.temp.TempShutdownLimit;
     for (int i = 0; i < kLimitChannels; ++i) {
         const auto c = static_cast<std::size_t>(i);
         m_on[c] = s.temp.TempAlarmOn[c] == 1;
@@ -107,6 +108,29 @@ void AlarmSettings::mnu_clear(int channel) {
 bool AlarmSettings::ImgWav_Click(int channel, AlarmSound& player) const {
     const std::string& path = sound(channel).path;
     return !path.empty() && player.playOnce(path);
+}
+
+std::vector<int> AlarmSettings::shutdownLimitsToRaise() const {
+    std::vector<int> raised;
+    for (int i = 0; i < channels(); ++i)
+        if (limit(i) > m_shutdownLimits[static_cast<std::size_t>(i)]) raised.push_back(i);
+    return raised;
+}
+
+bool AlarmSettings::confirmShutdownRaise(Dialogs& dialogs) const {
+    const std::vector<int> raised = shutdownLimitsToRaise();
+    if (raised.empty()) return true;
+    const std::string unit = tempUnit() == kUnitCelsius ? " C" : " F";
+    std::string text = raised.size() == 1 ? "This alarm limit is above its channel's shutdown limit:\n"
+                                          : "These alarm limits are above their channels' shutdown limits:\n";
+    for (const int i : raised)
+        text += "    " + channelName(i) + ": alarm " + tempText(limit(i)) + unit + ", shutdown " +
+                tempText(m_shutdownLimits[static_cast<std::size_t>(i)]) + unit + "\n";
+    text += "\nSaving moves " + std::string(raised.size() == 1 ? "that shutdown limit" : "those shutdown limits") +
+            " to " + tempText(kRaisedShutdown) + unit +
+            ". The shutdown check takes the new limit when the shutdown settings are saved or vrx starts again."
+            "\n\nSave the alarm settings?";
+    return dialogs.standardBox(kCheckTitle, text, BoxIcon::Question, BoxButtons::YesNo) == BoxAnswer::Yes;
 }
 
 bool AlarmSettings::save(Settings& s, ControlArray& control) const {

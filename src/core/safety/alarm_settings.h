@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "iface/alarm_sound.h"
 #include "iface/dialogs.h"
@@ -51,6 +52,13 @@ public:
 
     // Save's check (checkLimits) warns in a box titled "Alarm".
 
+    // The channels in use whose shutdown limit, as it was when the dialog opened, lies below
+    // their alarm limit now, so save() would move it to 100 C.
+    std::vector<int> shutdownLimitsToRaise() const;
+    // Asks before a save moves shutdown limits: names those channels and their limits and
+    // returns true for Yes. True without a question when no shutdown limit moves.
+    bool confirmShutdownRaise(Dialogs& dialogs) const;
+
     // Stores the fields (mChkSave) and rebuilds control bytes 2..11 of the channels in use. A
     // shutdown limit below its new alarm limit becomes 100 C in the settings only. False, and
     // nothing changed, when a pump or flow box is refused. The caller saves the system file.
@@ -66,6 +74,7 @@ private:
 
     bool m_silent = false;
     std::array<Sound, kLimitChannels> m_sounds;
+    std::array<Int16, kLimitChannels> m_shutdownLimits{};
     std::string m_logFolder;
 };
 

@@ -5,6 +5,7 @@
 
 #include "iface/power_off.h"
 #include "link/controller_state.h"
+#include "safety/countdown_text.h"
 #include "safety/event_log.h"
 #include "safety/safety_state.h"
 #include "safety/shutdown_host.h"
@@ -64,6 +65,9 @@ public:
     Int32 CountDown() const { return m_countDown; }
     const std::string& Label2() const { return m_label2; }
     std::string LabDelay() const { return std::to_string(m_countDown) + " sec"; }
+    // The source's reading against its limit, the action ahead and what Cancel does; current
+    // readings, so it follows each tick.
+    std::string Explanation() const { return countdownExplanation(m_c.settings, m_c.state, m_source); }
 
 private:
     // Timer off and window closed; true when a countdown was running.

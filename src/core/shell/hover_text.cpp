@@ -22,6 +22,7 @@ std::string hoverToolTip(const Settings& settings, const std::string& portStatus
 
 void HoverToolTip::refresh(const Settings& settings, const std::string& portStatus, const StatusDisplay& display) {
     std::string text = hoverToolTip(settings, portStatus, display);
+    if (!m_heading.empty()) text = text.empty() ? m_heading : m_heading + "\r\n" + text;
     if (m_shown == text) return;
     m_tray.setToolTip(text);
     m_shown = std::move(text);

@@ -20,10 +20,13 @@ std::string hoverToolTip(const Settings& settings, const std::string& portStatus
 class HoverToolTip {
 public:
     explicit HoverToolTip(Tray& tray) : m_tray(tray) {}
+    // A first line the tool tip always shows, above the hover text ("" for none).
+    void setHeading(std::string heading) { m_heading = std::move(heading); }
     void refresh(const Settings& settings, const std::string& portStatus, const StatusDisplay& display);
 
 private:
     Tray& m_tray;
+    std::string m_heading;
     std::optional<std::string> m_shown;
 };
 
