@@ -42,8 +42,13 @@ void RecordingWiring::tellUser(const std::string& text) {
     box->open();
 }
 
+void RecordingWiring::recordingStopped(const std::string& file, const std::string& reason) {
+    if (onStoppedByFailure) onStoppedByFailure(file, reason);
+}
+
 void RecordingWiring::showRecordingIndicator(bool shown) {
     m_window.setActivityImageVisible(shown);
+    if (onRecordingChanged) onRecordingChanged();
 }
 
 void RecordingWiring::enableTimerLog(bool enabled) {

@@ -1,6 +1,8 @@
 #pragma once
 // Wires the recording log writer into the program: its one-second timer, the recording mark on
 // the main window, its messages and error-log entries, and the stop at exit.
+#include <functional>
+
 #include "app/main_program.h"
 #include "recording/log_host.h"
 #include "recording/log_writer.h"
@@ -19,9 +21,14 @@ public:
     LogWriter& writer() { return m_writer; }
     // The recording settings dialog (Ctrl+L, command button 5).
     void openRecordingSettings();
+    // The recording started or stopped (the tray icon shows it).
+    std::function<void()> onRecordingChanged;
+    // A failure ended the recording: the file and the reason.
+    std::function<void(const std::string& file, const std::string& reason)> onStoppedByFailure;
 
     void logError(const std::string& procedure, int number, const std::string& description) override;
     void tellUser(const std::string& text) override;
+    void recordingStopped(const std::string& file, const std::string& reason) override;
     void showRecordingIndicator(bool shown) override;
     void enableTimerLog(bool enabled) override;
 

@@ -3,6 +3,7 @@
 #include "app/status_display.h"
 #include "frm_main.h"
 #include "qt_tray.h"
+#include "shell/tray_look.h"
 
 namespace vrx {
 
@@ -52,7 +53,15 @@ void TrayWiring::refreshHover() {
     if (!on && !m_hoverShown) return;
     m_hoverShown = on;
     const StatusDisplay display = gDisplayOn(m_program.settings(), m_program.state(), m_program.PumpTestRunning);
-    m_hover.refresh(m_program.settings(), m_window.linkStatusLabel()->text().toStdString(), display);
+    const SafetyState* safety = m_program.safety();
+    m_hover.refresh(m_program.settings(), m_window.linkStatusLabel()->text().toStdString(), display,
+                    safety ? *safety : SafetyState{});
+}
+
+void TrayWiring::refreshLook() {
+    const SafetyState* safety = m_program.safety();
+    m_tray.setLook(trayLook(safety ? *safety : SafetyState{}, controllerLinked && controllerLinked(),
+                            m_program.settings().sys.Recording == 1));
 }
 
 bool TrayWiring::saveSystemFile() { return m_program.saveSystemFile(); }

@@ -2,6 +2,7 @@
 // Wires the notification-area icon into the program: its menu, clicks, hover tool tip, and the
 // hide command that depends on whether the desktop has a notification area.
 #include <QTimer>
+#include <functional>
 
 #include "app/main_program.h"
 #include "iface/autostart.h"
@@ -34,6 +35,10 @@ public:
     // Whether the hover text is being refreshed each second.
     bool hoverRefreshing() const { return m_hoverTimer.isActive(); }
     void handleClick(TrayClick click);
+    // Whether the controller is linked now; until set, it never is.
+    std::function<bool()> controllerLinked;
+    // Draws the icon for the state of the alarm, the link and the recording.
+    void refreshLook();
 
 private:
     // TrayMenuHost

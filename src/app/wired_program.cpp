@@ -23,6 +23,7 @@ WiredProgram::WiredProgram(const ProgramOptions& options)
       m_outputs(m_program, m_balloons, m_window),
       // The simulated controller must never lead to a real power-off.
       m_safety(m_program, m_balloons, m_window, m_dialogs, m_clock, options.dryRunPowerOff || options.simulate),
+      m_alerts(m_program, m_safety, options.notificationBus),
       m_optionsDialog(m_program, m_window, m_dialogs, m_link, m_linkHost, m_portMap, m_autoStart),
       m_trayWiring(m_program, m_tray, m_window, m_dialogs, m_autoStart) {
     m_dialogs.owner = [this]() -> QWidget* { return &m_window; };
@@ -59,7 +60,16 @@ WiredProgram::WiredProgram(const ProgramOptions& options)
     m_window.setTimerHandler(MainTimer::Com, [this] {
         if (m_outputs.pollingAllowed()) m_link.TimerCom_Timer();
     });
-    m_window.setTimerHandler(MainTimer::View, [this] { m_program.TimerView_Timer(); });
+    m_window.setTimerHandler(MainTimer::View, [this] {
+        m_program.TimerView_Timer();
+        m_trayWiring.refreshLook();
+    });
+    // The tray icon greys while no controller is linked.
+    m_trayWiring.controllerLinked = [this] { return m_link.shownState() == "ON"; };
+    m_linkHost.onLinkState = [this, showInOptions = std::move(m_linkHost.onLinkState)](const LinkStateView& view) {
+        if (showInOptions) showInOptions(view);
+        m_trayWiring.refreshLook();
+    };
     m_window.setTimerHandler(MainTimer::Graph, [this] { m_program.TimerGraph_Timer(); });
     m_window.graphMenuChecks = [this] { return LiveGraph::menuChecks(m_program.settings()); };
     QObject::connect(m_window.graphMenu(), &gui::GraphMenu::groupChosen,
@@ -146,7 +156,12 @@ bool WiredProgram::start() {
     m_viewer = std::make_unique<ViewerWiring>(m_program, m_window, m_dialogs, m_options.paths.AppDir);
     m_outputs.keys().openLogViewer = [this] { m_viewer->openLogViewer(); };
     m_trayWiring.openLogViewer = m_outputs.keys().openLogViewer;
+    m_recording->onRecordingChanged = [this] { m_trayWiring.refreshLook(); };
+    m_recording->onStoppedByFailure = [this](const std::string& file, const std::string& reason) {
+        m_alerts.alerts().recordingStopped(file, reason);
+    };
     m_trayWiring.refreshHover(); // with the stored hover switch, which also starts its timer
+    m_trayWiring.refreshLook();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/app_paths.h"
 #include "app/main_link_host.h"
+#include "alerts_wiring.h"
 #include "app/main_program.h"
 #include "frm_main.h"
 #include "link/link_engine.h"
@@ -40,6 +41,7 @@ struct ProgramOptions {
     bool portsOnly = false;     // only ports bound in the data folder's port map
     bool traceLink = false;     // every message sent to the controller on standard output
     bool dryRunPowerOff = false;
+    std::string notificationBus; // D-Bus address of the desktop notifications; "" = the session bus
 };
 
 class WiredProgram {
@@ -61,6 +63,7 @@ public:
     OptionsWiring& optionsDialog() { return m_optionsDialog; }
     TrayWiring& tray() { return m_trayWiring; }
     gui::QtTray& trayIcon() { return m_tray; }
+    AlertsWiring& alerts() { return m_alerts; }
     // Exist once start() returned true.
     RecordingWiring* recording() { return m_recording.get(); }
     PumpTestWiring* pumpTest() { return m_pumpTest.get(); }
@@ -92,6 +95,7 @@ private:
     QTimer m_probeTicker;
     OutputsWiring m_outputs;
     SafetyWiring m_safety;
+    AlertsWiring m_alerts;
     OptionsWiring m_optionsDialog;
     TrayWiring m_trayWiring;
     std::unique_ptr<RecordingWiring> m_recording;

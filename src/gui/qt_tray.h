@@ -5,6 +5,7 @@
 #include <array>
 
 #include "iface/tray.h"
+#include "shell/tray_look.h"
 #include "shell/tray_menu.h"
 #include "shell/tray_rules.h"
 
@@ -22,6 +23,9 @@ public:
     void setToolTip(const std::string& text) override;
     bool available() const override;
     QSystemTrayIcon* icon() { return &m_icon; }
+    // The icon drawn for the state; redrawn only when it changes.
+    void setLook(const TrayLook& look);
+    const TrayLook& look() const { return m_look; }
 
     // The menu's items as the core describes them; the menu keeps its actions and updates them.
     void setMenuItems(const std::array<TrayMenuItem, tray_item::Count>& items);
@@ -38,8 +42,12 @@ private:
     QSystemTrayIcon m_icon;
     QMenu m_menu;
     std::array<QAction*, tray_item::Count> m_actions{};
+    TrayLook m_look{TrayState::Normal, false}; // the program's own icon
 };
 
 QIcon programIcon();
+// The program's icon in red with a mark during an alarm, grey without a controller, and with a
+// red dot while recording.
+QIcon trayLookIcon(const TrayLook& look);
 
 } // namespace vrx::gui

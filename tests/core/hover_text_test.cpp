@@ -53,6 +53,22 @@ TEST(HoverText, OneLinePerChannelOfTheControllerType) {
     }
 }
 
+TEST(HoverText, ChannelsInAlarmAreMarkedAndTheOtherLinesKeepTheirForm) {
+    Rig r;
+    r.s.sys.BoardType = 2;
+    r.s.sys.HoverPopupOff = 0;
+    SafetyState safety;
+    safety.AlarmState[1] = kTrue;
+    safety.AlarmState[9] = kTrue;
+    safety.AlarmState[kAlarmPump] = kTrue; // no line of its own
+    const auto got = lines(hoverToolTip(r.s, "COM3", r.display(), safety));
+    ASSERT_EQ(got.size(), 10u);
+    EXPECT_EQ(got[0], "1.Ch 1  35 C");
+    EXPECT_EQ(got[1], "2.Ch 2  36 C !");
+    EXPECT_EQ(got[2], "3.Ch 3  37 C");
+    EXPECT_EQ(got[9], "10.Ch 10  44 C !");
+}
+
 TEST(HoverText, ToolTipFollowsTheSwitchAndThePortStatus) {
     struct Case {
         Int16 hoverOff;

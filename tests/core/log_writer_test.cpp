@@ -102,6 +102,7 @@ TEST(LogWriter, AFullFileEndsTheRecordingOrContinuesInANewFile) {
             EXPECT_EQ(r.host.errors[0].procedure, "FrmMain.TimerLog_Timer");
             EXPECT_EQ(r.host.errors[0].number, 0);
             EXPECT_TRUE(r.host.told.empty()); // a normal end is no failure
+            EXPECT_TRUE(r.host.stopped.empty());
         }
         EXPECT_EQ(r.lines(kFirst), 60u);
     }
@@ -287,6 +288,9 @@ TEST(LogWriterMends, FailuresWhileRecordingStopItLoggedAndToldOnce) {
         EXPECT_EQ(r.host.procedures(), c.logged) << c.what;
         EXPECT_EQ(r.host.errors.back().number, c.number) << c.what;
         EXPECT_EQ(r.host.told.size(), 1u) << c.what;
+        // The desktop hears of it once, with the file and the first failure's reason.
+        EXPECT_EQ(r.host.stopped, std::vector<std::string>{std::string(kFirst) + ": " + r.host.errors.front().description})
+            << c.what;
         EXPECT_EQ(r.disk.files.count(kFirst) ? r.disk.files.at(kFirst) : "", written) << c.what; // never re-created
         EXPECT_EQ(r.disk.files.at("/vrx/vrxsys.bin"), "settings") << c.what;
     }
@@ -309,6 +313,7 @@ TEST(LogWriterMends, AStartThatCannotWriteTheHeaderIsLoggedAndToldOnce) {
         EXPECT_EQ(r.host.procedures(), (Procedures{"ModSub.gNewLogSave", "FrmLog.mRecording"})) << c.what;
         EXPECT_EQ(r.host.errors.back().number, c.number) << c.what;
         EXPECT_EQ(r.host.told.size(), 1u) << c.what;
+        EXPECT_TRUE(r.host.stopped.empty()) << c.what << ": the user is at the dialog";
         EXPECT_EQ(r.s.sys.Recording, 0) << c.what;
         EXPECT_FALSE(r.host.timerLog) << c.what;
         EXPECT_EQ(r.disk.files.count(kFirst), 0u) << c.what;

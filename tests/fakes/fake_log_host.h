@@ -16,6 +16,7 @@ public:
     };
     std::vector<Entry> errors;
     std::vector<std::string> told;
+    std::vector<std::string> stopped; // "file: reason" of each recording a failure ended
     bool indicator = false;
     bool timerLog = false;
 
@@ -23,6 +24,9 @@ public:
         errors.push_back({procedure, number, description});
     }
     void tellUser(const std::string& text) override { told.push_back(text); }
+    void recordingStopped(const std::string& file, const std::string& reason) override {
+        stopped.push_back(file + ": " + reason);
+    }
     void showRecordingIndicator(bool shown) override { indicator = shown; }
     void enableTimerLog(bool enabled) override { timerLog = enabled; }
 

@@ -13,7 +13,10 @@
 #include "fakes/fake_tray.h"
 #include "fakes/temp_dir.h"
 #include "frm_main.h"
+#include "link/status_frame.h"
+#include "program_rig.h"
 #include "qt_tray.h"
+#include "safety_wiring.h"
 #include "settings/system_file.h"
 #include "window_button.h"
 
@@ -120,6 +123,83 @@ TEST_F(TrayWiringTest, WithoutANotificationAreaHidingMinimises) {
     window.showWindow();
     window.hideButton()->click();
     EXPECT_TRUE(window.isMinimized());
+}
+
+// The icon as drawn: the colour inside the drop and whether the recording dot is there.
+struct IconColours {
+    QColor body, corner;
+};
+IconColours colours(QtTray& tray) {
+    const QImage image = tray.icon()->icon().pixmap(64, 64).toImage();
+    return {image.pixelColor(20, 40), image.pixelColor(52, 52)};
+}
+bool reddish(const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; }
+bool greyish(const QColor& c) { return std::abs(c.red() - c.green()) < 12 && std::abs(c.green() - c.blue()) < 12; }
+bool bluish(const QColor& c) { return c.blue() > c.red() + 40; }
+
+class TrayLookTest : public ::testing::Test, protected test::ProgramRig {
+protected:
+    BalloonTip balloons{tray};
+    OutputsWiring outputs{program, balloons, window};
+    SafetyWiring safety{program, balloons, window, dialogs, clock, /*dryRun=*/true};
+    QtTray icon;
+    TrayWiring wiring{program, icon, window, dialogs, autoStarter};
+    bool linked = false;
+
+    void SetUp() override {
+        safety.attachTo(outputs);
+        program.Main();
+        wiring.controllerLinked = [this] { return linked; };
+        for (std::size_t c = 0; c < 10; ++c) program.state().StatusBytes[st::Temp + c] = 92;
+    }
+    void viewTick() {
+        program.TimerView_Timer();
+        wiring.refreshLook();
+    }
+};
+
+TEST_F(TrayLookTest, TheIconFollowsNoControllerNormalAndAlarmWithARecordingMark) {
+    wiring.refreshLook();
+    EXPECT_EQ(icon.look().state, TrayState::NoController);
+    EXPECT_TRUE(greyish(colours(icon).body));
+
+    linked = true;
+    viewTick();
+    EXPECT_EQ(icon.look().state, TrayState::Normal);
+    EXPECT_TRUE(bluish(colours(icon).body));
+
+    program.state().StatusBytes[st::Temp + 2] = 61 + 62;
+    viewTick();
+    EXPECT_EQ(icon.look().state, TrayState::Alarm) << "from the first alarm tick";
+    EXPECT_TRUE(reddish(colours(icon).body));
+    linked = false; // a relink keeps the alarm in force
+    wiring.refreshLook();
+    EXPECT_EQ(icon.look().state, TrayState::Alarm);
+
+    linked = true;
+    program.state().StatusBytes[st::Temp + 2] = 92;
+    viewTick();
+    EXPECT_EQ(icon.look().state, TrayState::Normal) << "until the clear";
+    EXPECT_FALSE(reddish(colours(icon).corner));
+
+    program.settings().sys.Recording = 1;
+    wiring.refreshLook();
+    EXPECT_TRUE(icon.look().recording);
+    EXPECT_TRUE(reddish(colours(icon).corner)) << "the recording dot";
+    EXPECT_TRUE(bluish(colours(icon).body));
+}
+
+TEST_F(TrayLookTest, TheHoverTextMarksAChannelInAlarm) {
+    program.settings().sys.HoverPopupOff = 0;
+    linked = true;
+    window.setLinkStatus("COM 3");
+    program.state().StatusBytes[st::Temp + 2] = 61 + 62;
+    viewTick();
+    wiring.refreshHover();
+    const QStringList lines = icon.icon()->toolTip().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "2.Ch 2  30 C");
+    EXPECT_EQ(lines[2], "3.Ch 3  61 C !");
 }
 
 } // namespace

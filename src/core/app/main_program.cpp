@@ -7,6 +7,7 @@
 #include "settings/file_check.h"
 #include "settings/settings_repair.h"
 #include "settings/system_file.h"
+#include "shell/desktop_alerts.h"
 #include "shell/tray_rules.h"
 
 namespace vrx {
@@ -205,6 +206,11 @@ void MainProgram::TimerView_Timer() {
         if (m_alarm) m_alarm->mChkAlarm();
     } catch (const std::exception& e) {
         logError("FrmMain.mChkAlarm", e);
+    }
+    try {
+        if (m_alerts) m_alerts->tick();
+    } catch (const std::exception& e) {
+        logError("FrmMain.DesktopAlerts", e);
     }
     if (!m_autoMode) return;
     try {

@@ -19,6 +19,8 @@
 
 namespace vrx {
 
+class DesktopAlerts;
+
 struct ProgramServices {
     MainView& view;
     Tray& tray;
@@ -97,6 +99,10 @@ public:
         m_alarm = alarm;
         m_safety = safety;
     }
+    // The safety state once the alarm check is attached; none before.
+    const SafetyState* safety() const { return m_safety; }
+    // Desktop notifications follow each alarm check once attached.
+    void attachDesktopAlerts(DesktopAlerts* alerts) { m_alerts = alerts; }
     // Clears the reading grid when the link is lost.
     void mDisplayOff();
     bool PumpTestRunning = false;
@@ -116,6 +122,7 @@ private:
     AutoMode* m_autoMode = nullptr;
     AlarmCheck* m_alarm = nullptr;
     const SafetyState* m_safety = nullptr;
+    DesktopAlerts* m_alerts = nullptr;
     bool m_ended = false;
     // The name box being edited (-1: none known) and the name it took the keyboard with.
     int m_editedBox = -1;

@@ -141,7 +141,9 @@ void LogWriter::clearAbsentChannels() {
 void LogWriter::endRecording(const Failure& cause) {
     stop();
     m_services.host.logError("FrmMain.TimerLog_Timer", cause.number, cause.description);
-    if (cause.number != 0) m_services.host.tellUser("Recording stopped. " + m_filePath + ": " + cause.description);
+    if (cause.number == 0) return;
+    m_services.host.tellUser("Recording stopped. " + m_filePath + ": " + cause.description);
+    m_services.host.recordingStopped(m_filePath, cause.description);
 }
 
 bool LogWriter::fail(const std::string& procedure, Failure failure) {

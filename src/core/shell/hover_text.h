@@ -5,16 +5,20 @@
 
 #include "app/status_display.h"
 #include "iface/tray.h"
+#include "safety/safety_state.h"
 #include "settings/settings_record.h"
 
 namespace vrx {
 
-// One line per channel the controller type shows: "1.Ch 1  35.2 C"; lines joined by CR LF.
-std::string mPopupData(const Settings& settings, const StatusDisplay& display);
+// One line per channel the controller type shows: "1.Ch 1  35.2 C"; lines joined by CR LF. A
+// channel in alarm ends in kHoverAlarmMark: "3.Ch 3  61 C !".
+inline constexpr const char* kHoverAlarmMark = " !";
+std::string mPopupData(const Settings& settings, const StatusDisplay& display, const SafetyState& safety = {});
 
 // The icon's tool tip: "" when HoverPopupOff is not 0; "COMM PORT OFF" while the port status
 // reads longer than 10 characters (scanning); otherwise the hover text.
-std::string hoverToolTip(const Settings& settings, const std::string& portStatus, const StatusDisplay& display);
+std::string hoverToolTip(const Settings& settings, const std::string& portStatus, const StatusDisplay& display,
+                         const SafetyState& safety = {});
 
 // Keeps the icon's tool tip current; the tray is told only when the text changed.
 class HoverToolTip {
@@ -22,7 +26,8 @@ public:
     explicit HoverToolTip(Tray& tray) : m_tray(tray) {}
     // A first line the tool tip always shows, above the hover text ("" for none).
     void setHeading(std::string heading) { m_heading = std::move(heading); }
-    void refresh(const Settings& settings, const std::string& portStatus, const StatusDisplay& display);
+    void refresh(const Settings& settings, const std::string& portStatus, const StatusDisplay& display,
+                 const SafetyState& safety = {});
 
 private:
     Tray& m_tray;
