@@ -260,5 +260,60 @@ TEST(LinkPorts, PortThatRefusesTheUserIsNamedOnceWithTheWayOut) {
     }
 }
 
+// After sleep the box may have lost power or come back as a new device: whatever the link showed,
+// a full scan starts and the box gets the whole control frame as soon as it answers.
+TEST(LinkResume, DropsTheLinkQuietlyScansAgainAndSendsTheFullFrame) {
+    const struct {
+        const char* what;
+        std::function<void(LinkRig&)> setUp;
+    } cases[] = {
+        {"linked", [](LinkRig& r) { r.linkUp(3); }},
+        {"off after the scan budget",
+         [](LinkRig& r) {
+             r.port.present = {3};
+             r.engine.startupLink();
+             r.advance(60000);
+             ASSERT_EQ(r.host.lastState(), "OFF");
+             r.controllerOn(3);
+         }},
+        {"late in a scan",
+         [](LinkRig& r) {
+             r.port.present = {3};
+             r.engine.StartScan();
+             r.advance(1000);
+             r.engine.state().ScanAttempts = 28; // the budget would end before the box is back
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkRig rig;
+        c.setUp(rig);
+        rig.port.writes.clear();
+        rig.host.events.clear();
+        rig.host.balloons.clear();
+
+        rig.engine.resumeAfterSleep();
+        EXPECT_EQ(rig.host.lastState(), "SCAN");
+        EXPECT_EQ(rig.settings.sys.ComPort, 0);
+        EXPECT_EQ(rig.engine.state().ScanAttempts, 0);
+        EXPECT_TRUE(rig.engine.timerRunning(LinkTimer::Scan));
+        for (auto t : {LinkTimer::Com, LinkTimer::View, LinkTimer::Graph, LinkTimer::ShutDown})
+            EXPECT_FALSE(rig.engine.timerRunning(t));
+        EXPECT_TRUE(rig.host.balloons.empty()) << "the drop after sleep is no loss to announce";
+
+        // The box (powered off meanwhile) comes back on the same port before the scan's ticks end.
+        rig.controllerOn(3);
+        rig.advance(3000);
+        EXPECT_EQ(rig.host.lastState(), "ON");
+        ASSERT_GE(rig.port.writes.size(), 2u);
+        EXPECT_TRUE(isCommand(rig.port.writes.front().bytes, CmdIdentify));
+        ControlFrame full = controlFrameBytes(rig.controller.ControlBytes);
+        sealControlFrame(full);
+        EXPECT_EQ(rig.port.writes.back().bytes, Bytes(full.begin(), full.end()));
+        ASSERT_EQ(rig.host.balloons.size(), 1u);
+        EXPECT_EQ(rig.host.balloons[0].text, "COMM PORT ON");
+    }
+}
+
 } // namespace
 } // namespace vrx

@@ -76,6 +76,10 @@ void LinkEngine::mComActOn() {
 }
 
 void LinkEngine::LinkOff() {
+    dropLink(true);
+}
+
+void LinkEngine::dropLink(bool announce) {
     m_state.MissedPolls = 0;
     m_state.VersionLabelFilled = false;
     m_state.FrameSinceLinkOff = false;
@@ -88,7 +92,7 @@ void LinkEngine::LinkOff() {
     }
     for (std::size_t i = 2; i <= 21; ++i)
         m_controller.StatusText[i].clear();
-    balloon("COMM PORT OFF", BalloonIcon::Warning);
+    if (announce) balloon("COMM PORT OFF", BalloonIcon::Warning);
     setTimer(LinkTimer::Com, false);
     setTimer(LinkTimer::View, false);
     setTimer(LinkTimer::Graph, false);
@@ -140,6 +144,12 @@ bool LinkEngine::restartScanIfOff() {
     if (m_shownState != "OFF") return false;
     StartScan();
     return true;
+}
+
+void LinkEngine::resumeAfterSleep() {
+    // The drop is ours, not a loss: no "COMM PORT OFF" balloon, only "COMM PORT ON" once found.
+    if (timerRunning(LinkTimer::Com)) dropLink(false);
+    StartScan();
 }
 
 void LinkEngine::StopLink() {

@@ -67,6 +67,9 @@ public:
     void StopLink();
     // Starts scanning again, but only while the window shows the link as off; true when it did.
     bool restartScanIfOff();
+    // The computer woke from sleep: the controller may have lost power or its port may be a new
+    // device, so the link is dropped and a full scan starts, whatever the link showed before.
+    void resumeAfterSleep();
     // Lists the ports, then probes the fixed port or the one used last time; on failure starts
     // scanning (or shows "OFF" when no port exists).
     void startupLink();
@@ -95,6 +98,8 @@ private:
     };
 
     void pollOnce();
+    // LinkOff's work; `announce` shows the "COMM PORT OFF" balloon.
+    void dropLink(bool announce);
     void paceAndSend(ControlFrame& frame, bool changed);
     bool acceptReply(const Bytes& reply);
     void finishProbe(bool ok);
