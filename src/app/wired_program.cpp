@@ -162,7 +162,23 @@ bool WiredProgram::start() {
     };
     m_trayWiring.refreshHover(); // with the stored hover switch, which also starts its timer
     m_trayWiring.refreshLook();
+    watchSleep();
     return true;
+}
+
+void WiredProgram::watchSleep() {
+    m_sleepWatch = std::make_unique<SleepWatch>();
+    // Without a system bus (a container, a test) the program runs as before; said once.
+    if (!m_sleepWatch->unavailableReason().isEmpty())
+        std::fprintf(stderr, "vrx: %s: the controller is not looked for again after the computer sleeps\n",
+                     qPrintable(m_sleepWatch->unavailableReason()));
+    // Nothing is done before sleep: the box keeps its last frame meanwhile, and delaying the sleep
+    // would win nothing. After it, the box may have lost power or come back as a new device.
+    QObject::connect(m_sleepWatch.get(), &SleepWatch::resumed, [this] {
+        if (m_program.ended()) return;
+        m_link.resumeAfterSleep();
+        afterLinkCall();
+    });
 }
 
 } // namespace vrx

@@ -23,6 +23,7 @@
 #include "qt_tray.h"
 #include "recording_wiring.h"
 #include "safety_wiring.h"
+#include "sleep_watch.h"
 #include "system_clock.h"
 #include "termios_serial_port.h"
 #include "tray_wiring.h"
@@ -68,10 +69,12 @@ public:
     RecordingWiring* recording() { return m_recording.get(); }
     PumpTestWiring* pumpTest() { return m_pumpTest.get(); }
     ViewerWiring* viewer() { return m_viewer.get(); }
+    SleepWatch* sleepWatch() { return m_sleepWatch.get(); }
 
 private:
     void startSimulator();
     void afterLinkCall();
+    void watchSleep();
     LifecycleHooks hooks();
 
     ProgramOptions m_options;
@@ -101,6 +104,7 @@ private:
     std::unique_ptr<RecordingWiring> m_recording;
     std::unique_ptr<PumpTestWiring> m_pumpTest;
     std::unique_ptr<ViewerWiring> m_viewer;
+    std::unique_ptr<SleepWatch> m_sleepWatch;
 };
 
 } // namespace vrx
