@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in login manager on a test's private bus: owns org.freedesktop.login1 and says when
 // the computer goes to sleep and wakes.
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,6 +9,14 @@
 #include <string>
 
 namespace vrx::test {
+
+// QtDBus delivers through an application's event loop; a test without one makes it here.
+inline void ensureCoreApplication() {
+    static int argc = 1;
+    static char name[] = "vrx-test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
 
 class StandInLogind {
 public:

@@ -14,13 +14,6 @@
 namespace vrx {
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "vrx_platform_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
 // Runs the event loop until `done` or the time is up.
 template <class F> bool spinUntil(F done, int ms) {
     QElapsedTimer timer;
@@ -33,7 +26,7 @@ template <class F> bool spinUntil(F done, int ms) {
 }
 
 TEST(SleepWatch, ReportsSleepAndResumeFromTheLoginManagerOnlyOnTheSystemBus) {
-    ensureApplication();
+    test::ensureCoreApplication();
     test::PrivateBus bus;
     ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start (scripts/setup installs it)";
     // The watch finds the bus as the program would: through the system bus's address.
@@ -57,7 +50,7 @@ TEST(SleepWatch, ReportsSleepAndResumeFromTheLoginManagerOnlyOnTheSystemBus) {
 }
 
 TEST(SleepWatch, NoBusIsNoErrorOnlyAReason) {
-    ensureApplication();
+    test::ensureCoreApplication();
     const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                                QStringLiteral("no-bus"));
     SleepWatch watch(none);
