@@ -140,6 +140,7 @@ TEST(LogReader, WhatIsNoRecordingIsRejectedWithoutAModel) {
         {"empty file", ""},
         {"header only", kHeader},
         {"name block without its end", replaced(kHeader, 173, "  ") + validLine},
+        {"shorter than the name block", "stx" + std::string(60, ' ') + "&&\r\n" + validLine},
         {"names but no settings line", kHeader.substr(0, kSettingsAt) + validLine},
         {"settings line without its line end", replaced(kHeader, 228, "  ") + validLine},
         {"limit above 3600", replaced(kTwoLines, kSettingsAt + 9, "3601")},

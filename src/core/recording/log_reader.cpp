@@ -117,7 +117,8 @@ bool startsWithStx(std::string_view s) {
 // always do; names may hold "&&" themselves, so searching comes only after that.
 std::size_t nameBlockEnd(std::string_view s) {
     const std::string closing = std::string(kLogNameBlockEnd) + std::string(kCrLf);
-    if (s.substr(kLogNameBlockEndAt, closing.size()) == closing) return kLogNameBlockEndAt;
+    if (s.size() >= kLogNameBlockEndAt && s.substr(kLogNameBlockEndAt, closing.size()) == closing)
+        return kLogNameBlockEndAt;
     const std::size_t end = s.find(closing, 3);
     if (end == std::string_view::npos) throw ParseError{"The name block has no end"};
     return end;
