@@ -4,7 +4,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vrx)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "vrx developers")
-set(CPACK_PACKAGE_CONTACT "vrx developers <vrx@example.org>")
+set(CPACK_PACKAGE_CONTACT "${VRX_MAINTAINER}")
+# GPL-3.0-or-later: the full text beside the sources; the installed copyright file points at
+# Debian's copy in /usr/share/common-licenses/GPL-3.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "monitor and drive a liquid-cooling controller")
 set(CPACK_PACKAGE_DESCRIPTION
     "vrx shows the readings of a liquid-cooling controller box on a serial

@@ -1,7 +1,7 @@
 #pragma once
 // --trace-link: a serial port that prints every message the program writes, one line each, in
-// the simulated controller's own words ("tx control fans=..."), so both ends of a link can be
-// compared line by line.
+// the protocol's words that the simulated controller prints too ("tx control fans=..."), so both
+// ends of a link can be compared line by line.
 #include <cstdio>
 
 #include "iface/serial_port.h"

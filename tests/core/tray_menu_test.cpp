@@ -157,7 +157,9 @@ TEST(TrayMenu, AboutEndAndNonItems) {
     r.menu.choose(tray_item::About);
     ASSERT_EQ(r.dialogs.standard.size(), 1u);
     EXPECT_EQ(r.dialogs.standard[0].text, std::string("VRX cooling monitor v.") + VRX_VERSION_TEXT +
-                                              "\nData folder: /data/vrx/\nProvided as is, without warranty of any kind.");
+                                              "\nData folder: /data/vrx/"
+                                              "\nFree software under the GNU General Public License, version 3 or later."
+                                              "\nProvided as is, without warranty of any kind.");
     EXPECT_EQ(r.dialogs.standard[0].icon, BoxIcon::Information);
 
     r.menu.choose(tray_item::End);

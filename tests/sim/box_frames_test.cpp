@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "link/checksum.h"
-#include "sim_test_support.h"
 #include "vrxsim/box_frames.h"
 
 namespace vrxsim {
@@ -53,27 +52,6 @@ TEST(IdentifyReply, CarriesTheTagAndBoardType) {
         EXPECT_EQ(r[35], board);
         EXPECT_EQ(r[39], vrx::Checksum8(r.begin(), r.begin() + 39));
     }
-}
-
-TEST(ControlFrame, ValidityAndDecoding) {
-    auto bytes = test::controlFrame(55, 20, 1, 2);
-    ControlFrame f{};
-    std::copy(bytes.begin(), bytes.end(), f.begin());
-    ASSERT_TRUE(controlFrameValid(f));
-    const ControlSettings c = decodeControlFrame(f);
-    EXPECT_EQ(c.fanPower[5], 55);
-    EXPECT_EQ(c.pumpStep[1], 20);
-    EXPECT_EQ(c.alarmCode[9], 117);
-    EXPECT_EQ(c.shutdownCode[0], 120);
-    EXPECT_EQ(c.beeper, 1);
-
-    ControlFrame bad = f;
-    bad[39] ^= 1;
-    EXPECT_FALSE(controlFrameValid(bad));
-    bad = f;
-    bad[1] = 2;
-    bad[39] = vrx::Checksum8(bad.begin(), bad.begin() + 39);
-    EXPECT_FALSE(controlFrameValid(bad)) << "wrong header byte 1";
 }
 
 TEST(ControlFrame, OutOfRangeValuesAreHeldToWhatTheOutputsCanDo) {

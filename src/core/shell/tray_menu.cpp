@@ -7,11 +7,12 @@
 namespace vrx {
 
 namespace {
-constexpr const char* kLicenceLine = "Provided as is, without warranty of any kind.";
+constexpr const char* kLicenceLines = "Free software under the GNU General Public License, version 3 or later.\n"
+                                      "Provided as is, without warranty of any kind.";
 }
 
 std::string aboutText(const std::string& appDir) {
-    return MessageText(100) + " v." + VRX_VERSION_TEXT + "\nData folder: " + appDir + "\n" + kLicenceLine;
+    return MessageText(100) + " v." + VRX_VERSION_TEXT + "\nData folder: " + appDir + "\n" + kLicenceLines;
 }
 
 const std::function<void()>* TopVRXMenu::hookFor(int index) const {

@@ -3,21 +3,8 @@
 #include <algorithm>
 
 #include "link/checksum.h"
-#include "link/control_frame.h"
 
 namespace vrxsim {
-namespace {
-
-std::string joined(const int* values, std::size_t n) {
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i) s += ',';
-        s += std::to_string(values[i]);
-    }
-    return s;
-}
-
-} // namespace
 
 Readings sampleReadings(PhysicalModel& model) {
     Readings r;
@@ -58,32 +45,6 @@ IdentifyReply buildIdentifyReply(const Readings& r, int boardType) {
     return reply;
 }
 
-bool controlFrameValid(const ControlFrame& f) {
-    return f[vrx::ct::Header] == 207 && f[vrx::ct::One] == 1 &&
-           f[vrx::ct::Checksum] == vrx::Checksum8(f.begin(), f.begin() + vrx::ct::Checksum);
-}
-
-ControlSettings decodeControlFrame(const ControlFrame& f) {
-    using namespace vrx::ct;
-    ControlSettings c;
-    for (std::size_t i = 0; i < kChannels; ++i) {
-        c.alarmCode[i] = f[TempAlarm + i];
-        c.shutdownCode[i] = f[TempShutdown + i];
-    }
-    c.tempUnit = f[TempUnit];
-    for (std::size_t i = 0; i < kFans; ++i)
-        c.fanPower[i] = f[FanPower + i];
-    for (std::size_t i = 0; i < kPumps; ++i)
-        c.pumpStep[i] = f[PumpPower + i];
-    c.flowModel = {f[FlowModel1], f[FlowModel2]};
-    c.tube = {f[Tube1], f[Tube2]};
-    c.boardType = f[BoardType];
-    c.beeper = f[Beeper];
-    c.powerOff = f[PowerOff];
-    c.spare38 = f[Spare38];
-    return c;
-}
-
 Drive driveFor(const ControlSettings& c) {
     Drive d;
     for (std::size_t i = 0; i < kFans; ++i)
@@ -95,17 +56,6 @@ Drive driveFor(const ControlSettings& c) {
         d.tube[i] = c.tube[i] == 1 ? 1 : 2;
     }
     return d;
-}
-
-std::string describeControl(const ControlSettings& c) {
-    const auto& d = c;
-    return "fans=" + joined(d.fanPower.data(), kFans) + " pumps=" + joined(d.pumpStep.data(), kPumps) +
-           " beeper=" + std::to_string(c.beeper) + " poweroff=" + std::to_string(c.powerOff) +
-           " alarm=" + joined(c.alarmCode.data(), kChannels) +
-           " shutdown=" + joined(c.shutdownCode.data(), kChannels) + " unit=" + std::to_string(c.tempUnit) +
-           " flow=" + std::to_string(d.flowModel[0]) + "/" + std::to_string(d.tube[0]) + "," +
-           std::to_string(d.flowModel[1]) + "/" + std::to_string(d.tube[1]) +
-           " board=" + std::to_string(c.boardType) + " spare=" + std::to_string(c.spare38);
 }
 
 } // namespace vrxsim

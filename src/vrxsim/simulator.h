@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "link/frame_words.h"
 #include "vrxsim/box_frames.h"
 #include "vrxsim/event_script.h"
 #include "vrxsim/physical_model.h"
-#include "vrxsim/rx_parser.h"
 
 namespace vrxsim {
+
+using vrx::RxKind;
+using vrx::RxMessage;
+using vrx::RxParser;
+using vrx::describeRx;
 
 // What the simulator needs from whatever carries its bytes.
 class SimHost {

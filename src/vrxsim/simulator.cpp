@@ -65,10 +65,8 @@ void Simulator::handle(const RxMessage& m, double now) {
         ControlFrame frame{};
         std::copy(m.bytes.begin(), m.bytes.end(), frame.begin());
         m_control = decodeControlFrame(frame);
-        if (!m_quietRx) m_host.print("rx control " + describeControl(m_control));
-    } else if (!m_quietRx) {
-        m_host.print("rx " + describeRx(m));
     }
+    if (!m_quietRx) m_host.print("rx " + describeRx(m));
 
     switch (m.kind) {
     case RxKind::Identify:

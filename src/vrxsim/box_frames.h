@@ -5,6 +5,7 @@
 #include <string>
 
 #include "link/controller_state.h"
+#include "link/frame_words.h"
 #include "link/status_frame.h"
 #include "vrxsim/physical_model.h"
 
@@ -42,30 +43,14 @@ StatusFrame buildStatusFrame(const Readings& r, int boardType, std::uint8_t spar
 // byte 39 = checksum of 0..38, so a program that logs the reply sees a consistent record.
 IdentifyReply buildIdentifyReply(const Readings& r, int boardType);
 
-// A control frame's values as received, unchanged, so the log shows what crossed the wire.
-struct ControlSettings {
-    std::array<int, kChannels> alarmCode{};
-    std::array<int, kChannels> shutdownCode{};
-    int tempUnit = 1;
-    std::array<int, kFans> fanPower{};
-    std::array<int, kPumps> pumpStep{};
-    std::array<int, kFlowMeters> flowModel{};
-    std::array<int, kFlowMeters> tube{};
-    int boardType = 0;
-    int beeper = 2;
-    int powerOff = 2;
-    int spare38 = 0;
-};
-
-// True when the header (207, 1) and the checksum are right.
-bool controlFrameValid(const ControlFrame& f);
-ControlSettings decodeControlFrame(const ControlFrame& f);
+// The control frame's words are the program's own, so both ends print them alike.
+using vrx::ControlSettings;
+using vrx::controlFrameValid;
+using vrx::decodeControlFrame;
+using vrx::describeControl;
 
 // What the outputs do with those values: powers are held to what the hardware can do (fans
 // 0..100, pumps 0..31); a model or tube code other than 1 counts as 2.
 Drive driveFor(const ControlSettings& c);
-
-// "fans=... pumps=... beeper=B poweroff=P alarm=... shutdown=... unit=U flow=M/T,M/T board=B spare=S"
-std::string describeControl(const ControlSettings& c);
 
 } // namespace vrxsim
