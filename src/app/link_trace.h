@@ -24,8 +24,11 @@ public:
     void discardInput() override { m_port.discardInput(); }
     void discardOutput() override { m_port.discardOutput(); }
     void drainOutput() override { m_port.drainOutput(); }
+    void writeWithin(const Bytes& data, int timeoutMs) override;
 
 private:
+    void trace(const Bytes& data);
+
     SerialPort& m_port;
     std::FILE* m_out;
 };

@@ -131,6 +131,8 @@ LifecycleHooks WiredProgram::hooks() {
     };
     hooks.closePort = [this] {
         m_probeTicker.stop();
+        // Nobody follows the curves once the port is closed: leave the box at their tops.
+        m_link.sendStopFrame();
         m_serial.close();
         // Other programs must not take the last readings for current ones once vrx is gone.
         m_report.withdraw();

@@ -1,5 +1,6 @@
 #include "termios_serial_port.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cerrno>
@@ -91,6 +92,11 @@ tcflag_t dataBitsFlag(int bits) {
     default:
         return CS8;
     }
+}
+
+int msUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 } // namespace
@@ -202,6 +208,10 @@ Bytes TermiosSerialPort::readAll() {
 }
 
 void TermiosSerialPort::write(const Bytes& data) {
+    writeBefore(data, std::chrono::steady_clock::now() + std::chrono::milliseconds(kWriteTimeoutMs));
+}
+
+void TermiosSerialPort::writeBefore(const Bytes& data, std::chrono::steady_clock::time_point deadline) {
     requireOpen("write");
     std::size_t sent = 0;
     while (sent < data.size()) {
@@ -215,7 +225,7 @@ void TermiosSerialPort::write(const Bytes& data) {
             throw SerialError(systemError(portName() + " write"));
         // The output queue is full: wait for room, but never for long.
         pollfd pfd{m_fd, POLLOUT, 0};
-        const int ready = ::poll(&pfd, 1, kWriteTimeoutMs);
+        const int ready = ::poll(&pfd, 1, msUntil(deadline));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0 || (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
             throw SerialError(portName() + " write timed out");
@@ -244,6 +254,26 @@ void TermiosSerialPort::drainOutput() {
         if (queued <= 0 || std::chrono::steady_clock::now() >= end) return;
         ::poll(nullptr, 0, 1);
     }
+}
+
+void TermiosSerialPort::writeWithin(const Bytes& data, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    try {
+        writeBefore(data, deadline);
+        for (;;) {
+            int queued = 0;
+            if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0) throw SerialError(systemError(portName() + " drain output"));
+            if (queued <= 0) return;
+            if (std::chrono::steady_clock::now() >= deadline) break;
+            ::poll(nullptr, 0, 1);
+        }
+    } catch (const SerialError&) {
+        if (isOpen()) ::tcflush(m_fd, TCOFLUSH);
+        throw;
+    }
+    // A closing tty waits for its queue; what a stalled line still holds is given up instead.
+    ::tcflush(m_fd, TCOFLUSH);
+    throw SerialError(portName() + " write timed out");
 }
 
 } // namespace vrx

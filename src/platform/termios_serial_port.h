@@ -1,5 +1,7 @@
 #pragma once
 // The serial port on a Linux tty device (a real adapter or a pseudo-terminal), in raw mode.
+#include <chrono>
+
 #include "iface/serial_port.h"
 #include "link/port_map.h"
 
@@ -27,9 +29,12 @@ public:
     void discardInput() override;
     void discardOutput() override;
     void drainOutput() override;
+    void writeWithin(const Bytes& data, int timeoutMs) override;
 
 private:
     void configureLine(const std::string& path);
+    // Writes all of `data`, waiting for room in the output queue until `deadline` at the latest.
+    void writeBefore(const Bytes& data, std::chrono::steady_clock::time_point deadline);
     void requireOpen(const char* operation) const;
     std::string portName() const;
 

@@ -29,7 +29,8 @@ public:
     std::vector<Write> dropped; // writes lost to "discard output"
     // Called as each write leaves the port, to script a device's answer (e.g. queue a reply).
     std::function<void(FakeSerialPort&, int port, const Bytes&)> onWrite;
-    // The next operation of this name throws SerialError: "bytesWaiting", "readAll", "write", "open".
+    // The next operation of this name throws SerialError: "bytesWaiting", "readAll", "write", "open",
+    // "writeWithin".
     std::set<std::string> failNext;
 
     int opens = 0;
@@ -93,6 +94,15 @@ public:
         requireOpen();
         transmit();
     }
+    // Fails like a stalled line when "writeWithin" is in failNext: nothing leaves.
+    void writeWithin(const Bytes& data, int timeoutMs) override {
+        requireOpen();
+        writeWithinTimeouts.push_back(timeoutMs);
+        fail("writeWithin");
+        m_tx.push_back({m_port, data});
+        transmit();
+    }
+    std::vector<int> writeWithinTimeouts;
     // The line sends what waits in the output buffer.
     void transmit() {
         std::vector<Write> leaving;

@@ -133,6 +133,26 @@ TEST_F(TermiosSerialPortTest, DrainingKeepsEveryWrittenFrame) {
     EXPECT_THROW(port.drainOutput(), SerialError);
 }
 
+// The last frame before the program ends: sent whole on a live line, and given up on a stalled
+// one within its bound, neither the write nor the close after it waiting longer.
+TEST_F(TermiosSerialPortTest, WriteWithinSendsOrGivesUpInTime) {
+    TermiosSerialPort port(*m_map);
+    port.setPortNumber(5);
+    port.open();
+    const Bytes frame(40, 7);
+    port.writeWithin(frame, 200);
+    EXPECT_EQ(controllerReceives(frame.size()), frame);
+
+    // Nobody reads the other end: the pty's queue fills long before a megabyte is through.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(port.writeWithin(Bytes(1 << 20, 1), 200), SerialError);
+    port.close();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(190));
+    EXPECT_LT(took, std::chrono::milliseconds(600));
+    EXPECT_THROW(port.writeWithin(frame, 200), SerialError); // closed
+}
+
 TEST_F(TermiosSerialPortTest, SecondOpenerFindsThePortBusyUntilClosed) {
     TermiosSerialPort first(*m_map);
     first.setPortNumber(5);

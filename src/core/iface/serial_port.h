@@ -41,6 +41,10 @@ public:
     // Waits until what was written has left the port, for at most the time 40 bytes take on the
     // line; bytes still queued then are kept and sent later, never dropped.
     virtual void drainOutput() = 0;
+    // Writes `data` and waits until it has left the port, for at most `timeoutMs` in all. When the
+    // time runs out, what is still queued is dropped (so closing the port does not wait for it
+    // either) and SerialError is thrown. For a last word before closing, never for the poll.
+    virtual void writeWithin(const Bytes& data, int timeoutMs) = 0;
 };
 
 } // namespace vrx

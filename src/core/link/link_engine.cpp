@@ -6,6 +6,7 @@
 
 #include "link/link_error.h"
 #include "link/link_log.h"
+#include "outputs/stop_frame.h"
 #include "text/format.h"
 
 namespace vrx {
@@ -50,9 +51,32 @@ void LinkEngine::SendControlFrame() {
     ControlFrame frame = controlFrameBytes(m_controller.ControlBytes);
     // A muted alarm keeps the controller's beeper silent on every frame, not only on polled ones.
     if (frame[ct::Beeper] == 1 && m_settings.sys.AlarmMute == kTrue) frame[ct::Beeper] = 2;
+    writeControlFrame(frame);
+    m_state.BeeperOn = frame[ct::Beeper] == 1;
+}
+
+void LinkEngine::writeControlFrame(ControlFrame& frame) {
     sealControlFrame(frame);
     m_port.write(Bytes(frame.begin(), frame.end()));
-    m_state.BeeperOn = frame[ct::Beeper] == 1;
+    m_lastSent = frame;
+}
+
+bool LinkEngine::sendStopFrame() {
+    // Only a box this program drives now: after a link loss it follows nobody's frames anyway.
+    if (comPort() == 0 || !timerRunning(LinkTimer::Com) || !m_port.isOpen()) return false;
+    try {
+        ControlFrame frame = stopControlFrame(m_settings, m_controller.ControlBytes, m_lastSent);
+        sealControlFrame(frame);
+        m_port.writeWithin(Bytes(frame.begin(), frame.end()), kStopFrameTimeoutMs);
+        m_lastSent = frame;
+        m_state.BeeperOn = false;
+        return true;
+    } catch (const LinkError& e) {
+        logError("FrmMain.ExitProgram", e.number(), e.what());
+    } catch (const std::exception& e) {
+        logError("FrmMain.ExitProgram", kErrPortIo, e.what());
+    }
+    return false;
 }
 
 void LinkEngine::mComActOn() {

@@ -4,6 +4,7 @@
 // tick methods; the engine only says which timers should run.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ inline constexpr int kScanBudget = 30;     // the 30th scan tick gives up
 inline constexpr int kMissedPollLimit = 5; // silent polls before the link counts as lost
 inline constexpr int kKeepAliveIdlePolls = 10;
 inline constexpr int kPumpHoldPolls = 7;
+// The last frame before the port closes may hold back the end of the program this long at most.
+inline constexpr int kStopFrameTimeoutMs = 200;
 // Said once per run when a port exists but this user may not open it.
 inline constexpr const char* kPortAccessHint =
     "You need access to the serial ports: on Debian, membership of the dialout group "
@@ -57,6 +60,12 @@ public:
 
     // The 40-byte control frame from ControlBytes, written at once. Throws LinkError/SerialError.
     void SendControlFrame();
+    // While linked, the last word before the port closes: every output in Auto at its curve's top
+    // and none lower than the box has (see stopControlFrame). Never throws and never waits longer
+    // than kStopFrameTimeoutMs; a failure is logged. True when the frame went out.
+    bool sendStopFrame();
+    // The control frame that last left for the controller, as written; none before the first.
+    const std::optional<ControlFrame>& lastSentFrame() const { return m_lastSent; }
 
     void TimerScan_Timer();
     void TimerCom_Timer();
@@ -101,6 +110,8 @@ private:
     // LinkOff's work; `announce` shows the "COMM PORT OFF" balloon.
     void dropLink(bool announce);
     void paceAndSend(ControlFrame& frame, bool changed);
+    // Seals and writes a control frame and remembers it as the one the box now has.
+    void writeControlFrame(ControlFrame& frame);
     bool acceptReply(const Bytes& reply);
     void finishProbe(bool ok);
     void startupFailed();
@@ -130,6 +141,7 @@ private:
     std::size_t m_passNext = 0;
     std::string m_shownState;
     bool m_accessHintGiven = false;
+    std::optional<ControlFrame> m_lastSent;
 };
 
 } // namespace vrx

@@ -128,8 +128,7 @@ void LinkEngine::paceAndSend(ControlFrame& frame, bool changed) {
     if (changed) {
         if (beeper != 1 && beeper != 2)
             throw LinkError(kErrInvalidValue, "Invalid beeper value " + std::to_string(beeper));
-        sealControlFrame(frame);
-        m_port.write(Bytes(frame.begin(), frame.end()));
+        writeControlFrame(frame);
         s.IdleTicks = 0;
         s.BeeperOn = beeper == 1;
     }

@@ -8,10 +8,6 @@ namespace vrx {
 
 namespace {
 constexpr const char* kChkAutoPw = "FrmMain.mChkAutoPw";
-
-int pumpByteOfPercent(int percent) {
-    return static_cast<int>(roundHalfEven(percent * 31.0 / 100.0));
-}
 } // namespace
 
 int& AutoMode::flag(OutputKind kind, int unit) {
@@ -68,7 +64,7 @@ void AutoMode::mChkAutoPw(bool anyAlarm) {
     const Settings& s = m_settings;
     for (OutputKind kind : {OutputKind::Fan, OutputKind::Pump}) {
         const int outputs = kind == OutputKind::Fan ? kFans : kPumps;
-        auto toByte = [kind](int percent) { return kind == OutputKind::Fan ? percent : pumpByteOfPercent(percent); };
+        auto toByte = [kind](int percent) { return kind == OutputKind::Fan ? percent : pumpStepOfPercent(percent); };
         if (groupFlag(s, kind) == 1) {
             if (levelSetting(s, kind, 0) != kLevelAuto) continue;
             const int value = toByte(mAutoPw(kind, autoCurve(s, kind, 0).sensor, 0));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "measure/volt_table.h"
+#include "text/format.h"
 
 namespace vrx {
 
@@ -17,6 +18,10 @@ int effectiveLevel(OutputKind kind, int setting) {
 
 int StepByte(int step) {
     return step - 1;
+}
+
+int pumpStepOfPercent(int percent) {
+    return static_cast<int>(roundHalfEven(percent * 31.0 / 100.0));
 }
 
 std::string PercentVoltText(int percent) {

@@ -31,6 +31,8 @@ bool isKnownLevel(OutputKind kind, int setting);
 
 // The pump control byte of voltage step 1..32.
 int StepByte(int step);
+// The pump byte auto mode gives `percent`: round(percent x 31 / 100), halves to even.
+int pumpStepOfPercent(int percent);
 // The volt text of the step whose percent band holds `percent`; "" outside 0..100.
 std::string PercentVoltText(int percent);
 // The pump test's level n (1..15) as a pump control byte.
