@@ -13,14 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
-    return out;
-}
-
 int fan1Power(const std::string& controlLine) {
     const auto at = controlLine.find("fans=");
     return at == std::string::npos ? -1 : std::stoi(controlLine.substr(at + 5));
@@ -84,7 +76,7 @@ TEST(OutputsE2E, AutoFollowsTheTemperatureAndEveryFrameArrives) {
     // The first reading takes the fans down from the top to the curve's value for about 35 C.
     ASSERT_TRUE(test::waitFor(
         [&] {
-            const auto rx = linesStartingWith(test::readFile(simOut), "rx control ");
+            const auto rx = test::linesStartingWith(test::readFile(simOut), "rx control ");
             return !rx.empty() && fan1Power(rx.back()) < 40;
         },
         15s))
@@ -95,7 +87,7 @@ TEST(OutputsE2E, AutoFollowsTheTemperatureAndEveryFrameArrives) {
     // Wait for the fans to pass 90 %: at 2 C a second from about 30 C, a change every second.
     ASSERT_TRUE(test::waitFor(
         [&] {
-            const auto rx = linesStartingWith(test::readFile(simOut), "rx control ");
+            const auto rx = test::linesStartingWith(test::readFile(simOut), "rx control ");
             return !rx.empty() && fan1Power(rx.back()) >= 90;
         },
         60s))
@@ -109,8 +101,8 @@ TEST(OutputsE2E, AutoFollowsTheTemperatureAndEveryFrameArrives) {
     sim.signal(SIGTERM);
     sim.waitExit(5s);
 
-    const auto tx = linesStartingWith(test::readFile(vrxOut), "tx control ");
-    const auto rx = linesStartingWith(test::readFile(simOut), "rx control ");
+    const auto tx = test::linesStartingWith(test::readFile(vrxOut), "tx control ");
+    const auto rx = test::linesStartingWith(test::readFile(simOut), "rx control ");
     ASSERT_FALSE(tx.empty());
     EXPECT_EQ(rx, tx) << "every control frame vrx wrote arrives, in order";
 

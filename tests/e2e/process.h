@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -84,6 +85,16 @@ inline std::string privateDevShm() {
     if (::mount("vrx-test-shm", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777,size=1m") != 0)
         return std::string("tmpfs on /dev/shm: ") + std::strerror(errno);
     return {};
+}
+
+// The lines of `text` that start with `prefix`, without it ("rx control " lines of a simulator's
+// output, "tx control " lines of vrx's trace).
+inline std::vector<std::string> linesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
 }
 
 // Polls a condition until it holds or the time is up.

@@ -11,14 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<std::string> controlLines(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
-    return out;
-}
-
 // "fans=... pumps=... beeper=N" of a traced control frame.
 std::string outputsOf(const std::string& line) {
     const auto end = line.find(" poweroff=");
@@ -63,7 +55,7 @@ TEST(StopE2E, EndingLeavesAutoOutputsAtTheirTopAndFixedOnesAsTheyWere) {
     const std::string low = "fans=10,10,10,30,30,30 pumps=3,13 beeper=2";
     ASSERT_TRUE(test::waitFor(
         [&] {
-            const auto rx = controlLines(test::readFile(simOut), "rx control ");
+            const auto rx = test::linesStartingWith(test::readFile(simOut), "rx control ");
             return !rx.empty() && outputsOf(rx.back()) == low;
         },
         15s))
@@ -77,12 +69,12 @@ TEST(StopE2E, EndingLeavesAutoOutputsAtTheirTopAndFixedOnesAsTheyWere) {
     sim.signal(SIGTERM);
     sim.waitExit(5s);
 
-    const auto rx = controlLines(test::readFile(simOut), "rx control ");
+    const auto rx = test::linesStartingWith(test::readFile(simOut), "rx control ");
     ASSERT_GE(rx.size(), 2u);
     // P2 80 % for the fans; 70 % for the pump: round(21.7) = 22.
     EXPECT_EQ(outputsOf(rx.back()), "fans=80,80,80,30,30,30 pumps=22,13 beeper=2") << test::readFile(simOut);
     EXPECT_EQ(outputsOf(rx[rx.size() - 2]), low);
-    const auto tx = controlLines(test::readFile(vrxOut), "tx control ");
+    const auto tx = test::linesStartingWith(test::readFile(vrxOut), "tx control ");
     ASSERT_FALSE(tx.empty());
     EXPECT_EQ(tx.back(), rx.back()) << "--trace-link shows the last frame";
 }
