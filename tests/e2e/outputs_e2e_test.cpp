@@ -1,3 +1,4 @@
+#include "e2e/outputs_settings.h"
 #include "e2e/process.h"
 #include "fakes/temp_dir.h"
 #include "settings/system_file.h"
@@ -42,14 +43,7 @@ TEST(OutputsE2E, AutoFollowsTheTemperatureAndEveryFrameArrives) {
     // The fan speeds are read back from the shared block: only this vrx's block may be seen.
     [[maybe_unused]] const std::string shared = test::privateDevShm();
     test::TempDir dir;
-    Settings s;
-    SetDefaults(s, dir.dir());
-    s.sys.BoardType = 2;
-    s.sys.ComPort = 3;
-    // This run is about the outputs: no alarm may take them over.
-    s.temp.TempAlarmOn.fill(0);
-    s.pump.PumpAlarmOn.fill(0);
-    s.pump.FlowAlarmOn.fill(0);
+    Settings s = test::outputsRunSettings(dir);
     s.fan.FanGroup = 1;
     s.fan.FanLevel.fill(0);
     for (std::size_t e = 0; e < 7; ++e) {

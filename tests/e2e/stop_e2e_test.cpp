@@ -1,3 +1,4 @@
+#include "e2e/outputs_settings.h"
 #include "e2e/process.h"
 #include "fakes/temp_dir.h"
 #include "settings/system_file.h"
@@ -23,13 +24,7 @@ std::string outputsOf(const std::string& line) {
 TEST(StopE2E, EndingLeavesAutoOutputsAtTheirTopAndFixedOnesAsTheyWere) {
     [[maybe_unused]] const std::string shared = test::privateDevShm();
     test::TempDir dir;
-    Settings s;
-    SetDefaults(s, dir.dir());
-    s.sys.BoardType = 2;
-    s.sys.ComPort = 3;
-    s.temp.TempAlarmOn.fill(0);
-    s.pump.PumpAlarmOn.fill(0);
-    s.pump.FlowAlarmOn.fill(0);
+    Settings s = test::outputsRunSettings(dir);
     s.fan.FanGroup = 0;
     s.fan.FanLevel = {12, 0, 0, 0, 5, 5, 5}; // fans 4..6 at Level 3: 30 %
     s.pump.PumpGroup = 0;
